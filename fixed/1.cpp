@@ -1,0 +1,47 @@
+// Sum of the multiples of 3 or 5 below the limit given as the first argument.
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// Reads text as atoi does: leading blanks, an optional sign, then decimal
+// digits up to the first other character; text without digits reads as 0.
+// Gives nothing when the number lies outside the range of int.
+std::optional<int> readInt(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
+    text.remove_prefix(start == std::string_view::npos ? text.size() : start);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+
+    unsigned long long magnitude = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (error == std::errc::invalid_argument) return 0;
+    const unsigned long long bound = negative ? 2147483648ULL : 2147483647ULL;
+    if (error == std::errc::result_out_of_range || magnitude > bound) return std::nullopt;
+    const long long value = static_cast<long long>(magnitude);
+    return static_cast<int>(negative ? -value : value);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fputs("usage: 1 LIMIT\n", stderr);
+        return 2;
+    }
+    const std::optional<int> limit = readInt(argv[1]);
+    if (!limit) {
+        std::fprintf(stderr, "1: limit out of the range of int: %s\n", argv[1]);
+        return 1;
+    }
+
+    // 64-bit throughout, so every int limit gets its exact sum; below 1
+    // there are no positive multiples, and the sum is 0.
+    const long long n = *limit > 0 ? *limit - 1LL : 0LL;
+    const long long p = n / 3, q = n / 5, r = n / 15;
+    const long long s = 3 * ((p * (p + 1)) / 2) + 5 * ((q * (q + 1)) / 2) - 15 * ((r * (r + 1)) / 2);
+    std::printf("%lld\n", s);
+    return 0;
+}
