@@ -16,8 +16,9 @@ bool hasUniqueDigits(int n) {
 // The four lowest digits of a and the five lowest of b are all non-zero and
 // pairwise different.
 bool isPandigital(int a, int b) {
-    const int digits[] = {a % 10,         (a / 10) % 10,   (a / 100) % 10, (a / 1000) % 10, b % 10,
-                          (b / 10) % 10,  (b / 100) % 10,  (b / 1000) % 10, (b / 10000) % 10};
+    const int digits[] = {a % 10,          (a / 10) % 10,   (a / 100) % 10,
+                          (a / 1000) % 10, b % 10,          (b / 10) % 10,
+                          (b / 100) % 10,  (b / 1000) % 10, (b / 10000) % 10};
     for (int i = 0; i < 9; ++i) {
         if (digits[i] == 0) return false;
         for (int j = i + 1; j < 9; ++j)
@@ -29,7 +30,7 @@ bool isPandigital(int a, int b) {
 }  // namespace
 
 int main() {
-    int best = 9182;  // 9 written next to 18, 27, 36, 45
+    int best = 9182;
     for (int n = 9183; n <= 9876; ++n)
         if (hasUniqueDigits(n) && isPandigital(n, 2 * n)) best = n;
     std::printf("%d%d\n", best, 2 * best);
