@@ -1,6 +1,7 @@
 // Sum of the multiples of 3 or 5 below the limit given as the first argument.
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -29,12 +30,12 @@ std::optional<int> readInt(std::string_view text) {
 int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fputs("usage: 1 LIMIT\n", stderr);
-        return 2;
+        return EXIT_FAILURE;
     }
     const std::optional<int> limit = readInt(argv[1]);
     if (!limit) {
-        std::fprintf(stderr, "1: limit out of the range of int: %s\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "1: number out of range: %s\n", argv[1]);
+        return EXIT_FAILURE;
     }
 
     // 64-bit throughout, so every int limit gets its exact sum; below 1

@@ -9,7 +9,7 @@ harness::Case sum(const std::string& label, const std::string& arg, const std::s
 }
 
 harness::Case outOfRange(const std::string& label, const std::string& arg) {
-    return {label, {"1", {arg}}, "", 1, "1: limit out of the range of int: " + arg + "\n"};
+    return {label, {"1", {arg}}, "", 1, "1: number out of range: " + arg + "\n"};
 }
 
 const std::vector<harness::Case> cases = {
@@ -36,7 +36,7 @@ const std::vector<harness::Case> cases = {
     outOfRange("JustBelowInt", "-2147483649"),
     outOfRange("FarAboveInt", "123456789012345678901234567890"),
     outOfRange("AboveIntWithTrailingText", " 99999999999abc"),
-    {"NoArgument", {"1"}, "", 2, usage},
+    {"NoArgument", {"1"}, "", 1, usage},
 };
 
 }  // namespace
