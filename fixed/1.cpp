@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,12 +18,13 @@ std::optional<int> readInt(std::string_view text) {
     if (negative || text.starts_with('+')) text.remove_prefix(1);
 
     unsigned long long magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), magnitude).ec;
     if (error == std::errc::invalid_argument) return 0;
-    const unsigned long long bound = negative ? 2147483648ULL : 2147483647ULL;
-    if (error == std::errc::result_out_of_range || magnitude > bound) return std::nullopt;
-    const long long value = static_cast<long long>(magnitude);
-    return static_cast<int>(negative ? -value : value);
+    constexpr long long low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    if (error == std::errc::result_out_of_range || magnitude > -low) return std::nullopt;
+    const long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace

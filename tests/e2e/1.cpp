@@ -35,6 +35,8 @@ const std::vector<harness::Case> cases = {
     outOfRange("JustAboveInt", "2147483648"),
     outOfRange("JustBelowInt", "-2147483649"),
     outOfRange("FarAboveInt", "123456789012345678901234567890"),
+    outOfRange("SmallestLongLong", "-9223372036854775808"),
+    outOfRange("LargestUnsignedLongLong", "18446744073709551615"),
     outOfRange("AboveIntWithTrailingText", " 99999999999abc"),
     {"NoArgument", {"1"}, "", 1, usage},
 };
