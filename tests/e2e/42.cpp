@@ -1,0 +1,29 @@
+#include "e2e.hpp"
+
+namespace {
+
+harness::Invocation withWords(const std::string& content) {
+    return {"42", {}, {}, {{"p042_words.txt", content}}};
+}
+
+const std::vector<harness::Case> cases = {
+    {"TriangleWordsWithQuotesAndCount",
+     withWords(R"("SKY","A","B","HOUSE","QUESTION","OTHER","GARDEN","HIS","WINDOW")"),
+     "\"SKY\": 55\n\"A\": 1\n\"QUESTION\": 120\n\"OTHER\": 66\n\"HIS\": 36\n5\n"},
+    {"FirstLineOnlyItsLineFeedJoinsTheLastWord", withWords("\"B\",\"C\"\n\"A\""),
+     "\"C\"\n: 3\n1\n"},
+    {"ReadsAtMost16383Characters", withWords(std::string(16381, ',') + "\"AC\""), "\"A: 1\n1\n"},
+    {"LineFeedAfter16383CharactersIsNotRead", withWords(std::string(16378, ',') + "\"SKY\"\n"),
+     "\"SKY\": 55\n1\n"},
+    {"EmptyPiecesAreSkipped", withWords(R"(,,"A",,,"J",)"), "\"A\": 1\n\"J\": 10\n2\n"},
+    {"WordsWithoutCapitalsHaveValueZero", withWords(R"("","abc")"), "\"\": 0\n\"abc\": 0\n2\n"},
+    {"LoneLineFeedIsOneWordOfValueZero", withWords("\n"), "\n: 0\n1\n"},
+    {"EmptyFileHasNoWords", withWords(""), "0\n"},
+    {"MissingFile", {"42"}, "", 1, "42: cannot read p042_words.txt: No such file or directory\n"},
+    {"IgnoresArgumentsAndInput", {"42", {"other.txt"}, "\"A\"", {{"p042_words.txt", "\"SKY\""}}},
+     "\"SKY\": 55\n1\n"},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Program42, ProgramCase, testing::ValuesIn(cases), harness::caseName);
