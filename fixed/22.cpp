@@ -26,6 +26,14 @@ bool string_compare(const char* str1, const char* str2) {
     return str1[index] == '\0';
 }
 
+// The sum of (character code - 64) over the characters of name: A counts 1
+// and Z counts 26 in an upper-case name. The sort does not use it.
+[[maybe_unused]] int name_value(const char* name) {
+    int value = 0;
+    for (std::size_t i = 0; name[i] != '\0'; ++i) value += name[i] - 64;
+    return value;
+}
+
 // Places string at index and moves every later entry, the null terminator
 // included, one place on; the list must have room for one more entry.
 void insert(NameList& string_array, const char* string, int index) {

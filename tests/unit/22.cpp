@@ -44,3 +44,10 @@ TEST(Insert, AtTheTerminatorAppends) {
     EXPECT_STREQ(list[5], "F");
     EXPECT_EQ(list[6], nullptr);
 }
+
+TEST(NameValue, LettersCountTheirPlaceInTheAlphabet) {
+    EXPECT_EQ(name_value(""), 0);
+    EXPECT_EQ(name_value("A"), 1);
+    EXPECT_EQ(name_value("Z"), 26);
+    EXPECT_EQ(name_value("COLIN"), 3 + 15 + 12 + 9 + 14);
+}
