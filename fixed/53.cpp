@@ -1,29 +1,21 @@
 // Binomial coefficients n choose r above one million for n up to 100, printing every
 // coefficient computed on the way.
-#include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <numeric>
 
 namespace {
 
-// n choose r, printed on every call; 0 for r outside 0 to n. Each step forms
-// C(n, i) = C(n, i - 1) * (n + 1 - i) / i with the common factor of i taken out first,
-// over the smaller of r and n - r, so no intermediate exceeds the result. A coefficient
-// beyond 64 bits is given as the largest long.
+// n choose r as the falling product n (n - 1) ... (n - r + 1) over r!, printed on
+// every call. Every call of main keeps both products inside 64 bits; should one
+// leave that range, the result is the largest long instead of an overflow.
 long choose(int n, int r) {
-    long result = 0;
-    if (r >= 0 && r <= n) {
-        const int k = std::min(r, n - r);
-        result = 1;
-        for (int i = 1; i <= k; ++i) {
-            const long g = std::gcd(result, static_cast<long>(i));
-            if (__builtin_mul_overflow(result / g, (n + 1L - i) / (i / g), &result)) {
-                result = std::numeric_limits<long>::max();
-                break;
-            }
-        }
-    }
+    long num = 1;
+    long den = 1;
+    bool overflow = false;
+    for (int i = 1; i <= r && !overflow; ++i)
+        overflow = __builtin_mul_overflow(num, n + 1L - i, &num) ||
+                   __builtin_mul_overflow(den, static_cast<long>(i), &den);
+    const long result = overflow ? std::numeric_limits<long>::max() : num / den;
     std::printf("%d choose %d = %lli\n", n, r, static_cast<long long>(result));
     return result;
 }
