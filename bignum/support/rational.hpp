@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <utility>
 
 #include "integer.hpp"
 
@@ -24,6 +25,10 @@ public:
     friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
 
 private:
+    struct InLowestTerms {};
+    Rational(Integer numerator, Integer denominator, InLowestTerms) noexcept
+        : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {}
+
     Integer numerator_;
     Integer denominator_;
 };

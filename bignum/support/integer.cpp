@@ -1,0 +1,286 @@
+#include "integer.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "failure.hpp"
+
+static_assert(GMP_LIMB_BITS == 64 && GMP_NAIL_BITS == 0, "one GMP limb holds a 64-bit magnitude");
+static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long is 64 bits");
+
+namespace {
+
+std::uint64_t magnitude(std::int64_t value) noexcept {
+    const auto bits = static_cast<std::uint64_t>(value);
+    return value < 0 ? 0 - bits : bits;
+}
+
+struct MpzDeleter {
+    void operator()(mpz_ptr value) const noexcept {
+        mpz_clear(value);
+        delete value;
+    }
+};
+using OwnedMpz = std::unique_ptr<__mpz_struct, MpzDeleter>;
+
+OwnedMpz makeMpz() {
+    OwnedMpz value(new __mpz_struct);
+    mpz_init(value.get());
+    return value;
+}
+
+// A GMP integer for intermediate values of one function.
+class Mpz {
+public:
+    Mpz() { mpz_init(value_); }
+    explicit Mpz(mpz_srcptr value) { mpz_init_set(value_, value); }
+    Mpz(const Mpz&) = delete;
+    Mpz& operator=(const Mpz&) = delete;
+    ~Mpz() { mpz_clear(value_); }
+    operator mpz_ptr() noexcept { return value_; }
+
+private:
+    mpz_t value_;
+};
+
+}  // namespace
+
+// An operand in GMP form: a GMP value as it stands, an inline value as a
+// read-only view of one limb on the stack, so no allocation is made.
+struct Integer::Operand {
+    explicit Operand(const Integer& x) noexcept : value(x.big_) {
+        if (value) return;
+        limb = magnitude(x.small_);
+        value = mpz_roinit_n(&view, &limb, x.small_ < 0 ? -1 : x.small_ > 0 ? 1 : 0);
+    }
+    Operand(const Operand&) = delete;
+    Operand& operator=(const Operand&) = delete;
+
+    mpz_srcptr value;
+    mp_limb_t limb = 0;
+    __mpz_struct view{};
+};
+
+Integer::Integer(mpz_srcptr value) {
+    if (mpz_fits_slong_p(value))
+        small_ = mpz_get_si(value);
+    else
+        big_ = cloneBig(value);
+}
+
+mpz_ptr Integer::cloneBig(mpz_srcptr value) {
+    OwnedMpz copy(new __mpz_struct);
+    mpz_init_set(copy.get(), value);
+    return copy.release();
+}
+
+void Integer::destroyBig(mpz_ptr value) noexcept { MpzDeleter{}(value); }
+
+std::int64_t Integer::lowBits(mpz_srcptr value) noexcept {
+    const std::uint64_t low = mpz_getlimbn(value, 0);
+    return static_cast<std::int64_t>(mpz_sgn(value) < 0 ? 0 - low : low);
+}
+
+// A GMP value lies outside the 64-bit range, so against an inline value its
+// sign decides.
+int Integer::compareBig(const Integer& lhs, const Integer& rhs) noexcept {
+    if (lhs.big_ && rhs.big_) return mpz_cmp(lhs.big_, rhs.big_);
+    return lhs.big_ ? mpz_sgn(lhs.big_) : -mpz_sgn(rhs.big_);
+}
+
+void Integer::assignBig(mpz_srcptr value) {
+    if (big_)
+        mpz_set(big_, value);
+    else
+        big_ = cloneBig(value);
+}
+
+void Integer::adopt(mpz_ptr value) noexcept {
+    if (value != big_) {
+        releaseBig();
+        big_ = value;
+    }
+    if (mpz_fits_slong_p(big_)) {
+        small_ = mpz_get_si(big_);
+        releaseBig();
+    }
+}
+
+Integer& Integer::combineBig(const Integer& rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr)) {
+    const Operand a(*this);
+    const Operand b(rhs);
+    OwnedMpz fresh = big_ ? nullptr : makeMpz();
+    mpz_ptr out = big_ ? big_ : fresh.get();
+    operation(out, a.value, b.value);
+    fresh.release();
+    adopt(out);
+    return *this;
+}
+
+Integer Integer::negateBig() const {
+    const Operand a(*this);
+    OwnedMpz out = makeMpz();
+    mpz_neg(out.get(), a.value);
+    return owning(out.release());
+}
+
+void Integer::divideBig(const Integer& a, const Integer& b, Rounding rounding, Integer* quotient,
+                        Integer* remainder) {
+    if (b.sign() == 0) throw Failure("divide by zero");
+    const Operand x(a);
+    const Operand y(b);
+    OwnedMpz q = makeMpz();
+    OwnedMpz r = makeMpz();
+    if (rounding == Rounding::truncate)
+        mpz_tdiv_qr(q.get(), r.get(), x.value, y.value);
+    else
+        mpz_fdiv_qr(q.get(), r.get(), x.value, y.value);
+    if (quotient) *quotient = owning(q.release());
+    if (remainder) *remainder = owning(r.release());
+}
+
+Integer gcd(const Integer& a, const Integer& b) {
+    if (!a.big_ && !b.big_) {
+        const std::uint64_t divisor = std::gcd(magnitude(a.small_), magnitude(b.small_));
+        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return static_cast<std::int64_t>(divisor);
+    }
+    const Integer::Operand x(a);
+    const Integer::Operand y(b);
+    OwnedMpz out = makeMpz();
+    mpz_gcd(out.get(), x.value, y.value);
+    return Integer::owning(out.release());
+}
+
+// Squaring and multiplying stay inline until a step overflows; GMP then
+// computes the power from the start.
+Integer pow(const Integer& base, unsigned long exponent) {
+    if (!base.big_) {
+        std::int64_t result = 1;
+        std::int64_t square = base.small_;
+        bool overflow = false;
+        for (unsigned long rest = exponent; !overflow;) {
+            if (rest & 1) overflow = __builtin_mul_overflow(result, square, &result);
+            rest >>= 1;
+            if (rest == 0) break;
+            overflow = overflow || __builtin_mul_overflow(square, square, &square);
+        }
+        if (!overflow) return result;
+    }
+    const Integer::Operand x(base);
+    OwnedMpz out = makeMpz();
+    mpz_pow_ui(out.get(), x.value, exponent);
+    return Integer::owning(out.release());
+}
+
+Integer Integer::fromWholeDouble(double value, const char* operation) {
+    if (!std::isfinite(value)) throw Failure(std::string(operation) + ": not a finite number");
+    if (value >= -0x1p63 && value < 0x1p63) return static_cast<std::int64_t>(value);
+    OwnedMpz out = makeMpz();
+    mpz_set_d(out.get(), value);
+    return owning(out.release());
+}
+
+Integer floorOf(double x) { return Integer::fromWholeDouble(std::floor(x), "Integer.floorOf"); }
+
+Integer ceilingOf(double x) { return Integer::fromWholeDouble(std::ceil(x), "Integer.ceilingOf"); }
+
+void Integer::copyTo(mpz_ptr out) const {
+    if (big_)
+        mpz_set(out, big_);
+    else
+        mpz_set_si(out, small_);
+}
+
+// Decimal text. A GMP magnitude is cut into chunks of 18 digits (10^18 fits
+// in a limb); a long one is first split in halves by the powers
+// 10^(18 * 2^i), so the conversion takes subquadratic time.
+namespace {
+
+constexpr std::size_t chunkDigits = 18;
+constexpr unsigned long chunkBase = 1'000'000'000'000'000'000UL;
+// Values of up to 2^splitLevel chunks are cut by repeated division.
+constexpr std::size_t splitLevel = 4;
+
+// Writes the digits of value ending just before end; returns their start.
+char* writeDigits(std::uint64_t value, char* end) {
+    do {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}
+
+// Writes value (below 10^18) as exactly 18 digits ending just before end.
+void writeChunk(unsigned long value, char* end) {
+    for (std::size_t i = 0; i < chunkDigits; ++i) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+// Writes a non-negative value below 10^(18 * count) as exactly 18 * count digits.
+void writeChunks(mpz_srcptr value, std::size_t count, char* out) {
+    Mpz rest(value);
+    char* end = out + count * chunkDigits;
+    for (std::size_t i = 0; i < count; ++i, end -= chunkDigits) writeChunk(mpz_tdiv_q_ui(rest, rest, chunkBase), end);
+}
+
+// Writes a non-negative value below 10^(18 * 2^level) as exactly that many
+// digits; powers[i] is 10^(18 * 2^i).
+void writeSplit(mpz_srcptr value, std::size_t level, const std::vector<OwnedMpz>& powers, char* out) {
+    if (level <= splitLevel) {
+        writeChunks(value, std::size_t{1} << level, out);
+        return;
+    }
+    Mpz high;
+    Mpz low;
+    mpz_tdiv_qr(high, low, value, powers[level - 1].get());
+    writeSplit(high, level - 1, powers, out);
+    writeSplit(low, level - 1, powers, out + (chunkDigits << (level - 1)));
+}
+
+std::string bigText(mpz_srcptr value) {
+    Mpz absolute;
+    mpz_abs(absolute, value);
+    // At least as many digits as the magnitude has.
+    const std::size_t chunks = (mpz_sizeinbase(absolute, 10) + chunkDigits - 1) / chunkDigits;
+    std::string digits;
+    if (chunks <= std::size_t{1} << splitLevel) {
+        digits.resize(chunks * chunkDigits);
+        writeChunks(absolute, chunks, digits.data());
+    } else {
+        std::size_t level = 0;
+        while ((std::size_t{1} << level) < chunks) ++level;
+        std::vector<OwnedMpz> powers;
+        powers.push_back(makeMpz());
+        mpz_set_ui(powers.back().get(), chunkBase);
+        while (powers.size() < level) {
+            OwnedMpz next = makeMpz();
+            mpz_mul(next.get(), powers.back().get(), powers.back().get());
+            powers.push_back(std::move(next));
+        }
+        digits.resize(chunkDigits << level);
+        writeSplit(absolute, level, powers, digits.data());
+    }
+    const std::size_t start = digits.find_first_not_of('0');
+    std::string text;
+    text.reserve(digits.size() - start + 1);
+    if (mpz_sgn(value) < 0) text.push_back('-');
+    text.append(digits, start);
+    return text;
+}
+
+}  // namespace
+
+std::string Integer::toString() const {
+    if (big_) return bigText(big_);
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* start = writeDigits(magnitude(small_), end);
+    if (small_ < 0) *--start = '-';
+    return std::string(start, end);
+}
