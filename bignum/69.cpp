@@ -1,0 +1,50 @@
+// The even n up to 1000000 with the largest n / phi(n), printed with that
+// ratio, a product of p / (p - 1) over the distinct primes p of n in double
+// precision.
+#include <tuple>
+#include <vector>
+
+#include "factorise.hpp"
+#include "frame.hpp"
+#include "integer.hpp"
+#include "show.hpp"
+
+namespace {
+
+using ScoredCandidate = std::tuple<Integer, double>;
+
+// f(p1) * (f(p2) * (... * (f(pk) * 1.0))) with f(p) = p / (p - 1.0) over the
+// ascending primes of n: the largest prime's factor goes in first, which
+// decides the last bits of the product.
+double totientRatio(const Integer& n) {
+    const std::vector<PrimePower> factors = factorise(n);
+    double acc = 1.0;
+    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor) {
+        const double p = factor->prime.toDouble();
+        acc = (p / (p - 1.0)) * acc;
+    }
+    return acc;
+}
+
+// The even candidates 2, 4, ..., limit (at least 2) in ascending order; a
+// ratio greater than or equal to the best so far replaces it, so the last of
+// equal greatest ratios wins.
+ScoredCandidate maxTotientRatioUpTo(const Integer& limit) {
+    Integer bestN = 2;
+    double bestRatio = totientRatio(2);
+    for (Integer n = 4; n <= limit; n += 2) {
+        if (const double ratio = totientRatio(n); ratio >= bestRatio) {
+            bestN = n;
+            bestRatio = ratio;
+        }
+    }
+    return {bestN, bestRatio};
+}
+
+ScoredCandidate maxTotientRatio() { return maxTotientRatioUpTo(1000000); }
+
+}  // namespace
+
+int main(int, char** argv) {
+    return runProgram(argv[0], [] { printLine(show(maxTotientRatio())); });
+}
