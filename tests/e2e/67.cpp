@@ -1,0 +1,148 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "e2e.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string triangleFile = "p067_triangle.txt";
+
+harness::Invocation withTriangle(const std::string& content, const std::string& locale = "C.UTF-8") {
+    return {"67", {}, {}, {{triangleFile, content}}, {"LC_ALL=" + locale}};
+}
+
+// 100 rows of 63-bit numbers from a linear congruential generator; the best
+// path sum passes 64 bits.
+std::string generatedTriangle() {
+    std::uint64_t x = 67;
+    std::string text;
+    for (int n = 1; n <= 100; ++n) {
+        for (int j = 0; j < n; ++j) {
+            x = x * 6364136223846793005u + 1442695040888963407u;
+            if (j > 0) text += ' ';
+            text += std::to_string(x >> 1);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+const std::string fourRows = "3\n7 4\n2 4 6\n8 5 9 3\n";
+
+const std::string noParse = "67: Parse.readInteger: no parse\n";
+const std::string emptyFile = "67: List.foldLeft1: empty list\n";
+const std::string emptyLastRow = "67: List.maximum: empty list\n";
+const std::string undecodable =
+    "67: p067_triangle.txt: File.read: invalid argument (invalid byte sequence)\n";
+
+const std::vector<harness::Case> cases = {
+    {"SingleNumber", withTriangle("5\n"), "5\n"},
+    {"FourRows", withTriangle(fourRows), "23\n"},
+    {"NoFinalLineFeed", withTriangle("3\n7 4\n2 4 6\n8 5 9 3"), "23\n"},
+    {"CarriageReturnsBeforeLineFeeds", withTriangle("3\r\n7 4\r\n2 4 6\r\n8 5 9 3\r\n"), "23\n"},
+    {"WhiteSpaceAtLineEnds", withTriangle("  3\t\n\t7  4 \n2 4 6\r\n 8 5 9 3   \n"), "23\n"},
+    {"RowLongerThanAboveIsCut", withTriangle("1\n2 3 4\n"), "4\n"},
+    {"EmptyLineInsideLeavesAnEmptyRow", withTriangle("5\n\n1 2\n"), "1\n"},
+    {"RowsGrowAgainAfterAnEmptyRow", withTriangle("5\n\n1 2\n3 4 5\n"), "5\n"},
+    {"ZeroAtTheEndsTakesPart", withTriangle("-5\n-1 -2\n"), "-1\n"},
+    {"HexOctalParenthesesAndLeadingZeros",
+     withTriangle("0x10\n0o17 (7)\n(-7) 0X1f 0O7\n((0012)) 0xAbC (-3) -0x10\n"), "2810\n"},
+    {"NumbersPast64Bits", withTriangle("123456789012345678901234567890\n1 99999999999999999999\n"),
+     "123456789112345678901234567889\n"},
+    {"UnicodeSpaceSeparators",
+     withTriangle("\u3000 1\u00A0\n\t2\u16803\v\f\n"
+                  "4\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A5\u202F6\u205F\r\n"),
+     "10\n"},
+    {"GeneratedHundredRows", withTriangle(generatedTriangle()), "686061405323896207178\n"},
+    {"SampleTriangle", withTriangle(harness::expected("../../samples/p067_triangle.txt")), "1237\n"},
+    {"AsciiUnderTheCLocale", withTriangle(fourRows, "C"), "23\n"},
+    {"AsciiUnderThePosixLocale", withTriangle("\v3\f\n7\t4\r\n", "POSIX"), "10\n"},
+    {"IgnoresArgumentsAndInput", {"67", {"other.txt"}, "1\n", {{triangleFile, fourRows}}, {"LC_ALL=C.UTF-8"}},
+     "23\n"},
+
+    // Failures, the first that applies of: open, decode, no rows, empty
+    // final best-sum row, malformed word that reaches the final row.
+    {"MissingFile", {"67", {}, {}, {}, {"LC_ALL=C.UTF-8"}}, "", 1,
+     "67: p067_triangle.txt: File.open: does not exist (No such file or directory)\n"},
+    {"InvalidUtf8", withTriangle("1\n\xFF 2\n"), "", 1, undecodable},
+    {"Utf8CutOffAtTheEnd", withTriangle("1\n2 3\xC2"), "", 1, undecodable},
+    {"InvalidUtf8InADroppedWord", withTriangle("1\n2 3 \xFF\n"), "", 1, undecodable},
+    {"InvalidUtf8BeforeMalformedWordsAndAnEmptyLastLine", withTriangle("x\n\xE2\x80\n\n"), "", 1,
+     undecodable},
+    {"NonAsciiUnderTheCLocale", withTriangle("1\n2\u00A03\n", "C"), "", 1, undecodable},
+    {"EmptyFile", withTriangle(""), "", 1, emptyFile},
+    {"EmptyLastLine", withTriangle("5\n\n"), "", 1, emptyLastRow},
+    {"LastLineOfWhiteSpaceOnly", withTriangle("5\n \t\u3000\r\n"), "", 1, emptyLastRow},
+    {"LoneLineFeed", withTriangle("\n"), "", 1, emptyLastRow},
+    {"EmptyLastRowBeforeMalformedWords", withTriangle("x\n+1 y\n\n"), "", 1, emptyLastRow},
+    {"MalformedWordThatCounts", withTriangle("1\nx 2\n3\n"), "", 1, noParse},
+    {"PlusSign", withTriangle("+5\n"), "", 1, noParse},
+    {"SignOutsideParentheses", withTriangle("-(7)\n"), "", 1, noParse},
+    {"DecimalPoint", withTriangle("1.0\n"), "", 1, noParse},
+    {"Exponent", withTriangle("1e3\n"), "", 1, noParse},
+    {"PrefixWithoutDigits", withTriangle("0x\n"), "", 1, noParse},
+    {"DigitOutsideTheBase", withTriangle("0o8\n"), "", 1, noParse},
+    {"UnmatchedParenthesis", withTriangle("1\n(2 3\n"), "", 1, noParse},
+    {"CommaIsNotWhiteSpace", withTriangle("1\n2,3\n"), "", 1, noParse},
+    {"LineSeparatorIsNotWhiteSpace", withTriangle("1\n2 3\u2028\n"), "", 1, noParse},
+    {"NullCharacterIsNotWhiteSpace", withTriangle("1\n2 \0\n"s), "", 1, noParse},
+    {"DroppedMalformedWordIsNeverParsed", withTriangle("5\n1 2 x\n"), "7\n"},
+    {"DroppedNullCharacterIsNeverParsed", withTriangle("1\n2 3 \0\n"s), "4\n"},
+    {"MalformedWordFeedingOnlyDroppedEntries", withTriangle("1\n2 x\n3\n"), "6\n"},
+    {"MalformedWordAboveAnEmptyRow", withTriangle("x\n\n1 2\n"), "1\n"},
+};
+
+namespace fs = std::filesystem;
+
+// Runs 67 in a fresh directory whose "p067_triangle.txt" the given step
+// makes, for the file kinds that the harness cannot write.
+harness::Outcome runBeside(const std::function<void(const fs::path&)>& makeTriangle) {
+    std::string pattern = (fs::temp_directory_path() / "e2e-67-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    const fs::path dir = pattern;
+    makeTriangle(dir / triangleFile);
+    const fs::path errPath = dir / "stderr";
+    const std::string command = "cd '" + dir.string() + "' && LC_ALL=C.UTF-8 '" +
+                                (fs::path(PROGRAM_DIR) / "67").string() + "' >/dev/null 2>stderr";
+    const int wstatus = std::system(command.c_str());
+    std::ifstream errFile(errPath);
+    harness::Outcome outcome;
+    outcome.err.assign(std::istreambuf_iterator<char>(errFile), std::istreambuf_iterator<char>());
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    std::error_code ignored;
+    fs::permissions(dir / triangleFile, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+    return outcome;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Program67, ProgramCase, testing::ValuesIn(cases), harness::caseName);
+
+TEST(Program67Files, DirectoryInPlaceOfTheFile) {
+    const harness::Outcome run = runBeside([](const fs::path& triangle) { fs::create_directory(triangle); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "67: p067_triangle.txt: File.open: inappropriate type (is a directory)\n");
+}
+
+TEST(Program67Files, UnreadableFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads files without read permission";
+    const harness::Outcome run = runBeside([](const fs::path& triangle) {
+        std::ofstream(triangle) << "5\n";
+        fs::permissions(triangle, fs::perms::none);
+    });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "67: p067_triangle.txt: File.open: permission denied (Permission denied)\n");
+}
