@@ -44,6 +44,17 @@ struct DecimalDigits {
 };
 DecimalDigits shortestDigits(double x);
 
+// "(" text ")". (Appending, rather than "(" + text, keeps GCC 12 from a
+// false -Wrestrict warning.)
+inline std::string parenthesised(const std::string& text) {
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '(';
+    result += text;
+    result += ')';
+    return result;
+}
+
 template <class T>
 std::string show(const std::vector<T>& items, int) {
     std::string text = "[";
@@ -51,29 +62,34 @@ std::string show(const std::vector<T>& items, int) {
         if (i > 0) text += ',';
         text += show(items[i], 0);
     }
-    return text + "]";
+    text += ']';
+    return text;
 }
 
 template <class... T>
 std::string show(const std::tuple<T...>& items, int) {
-    std::string text = "(";
+    std::string text;
     std::apply(
         [&text](const auto&... item) {
-            bool firstItem = true;
-            ((text += (firstItem ? "" : ","), text += show(item, 0), firstItem = false), ...);
+            std::size_t index = 0;
+            ((text += index++ == 0 ? "" : ",", text += show(item, 0)), ...);
         },
         items);
-    return text + ")";
+    return parenthesised(text);
 }
 
 template <class A, class B>
 std::string show(const std::pair<A, B>& items, int) {
-    return "(" + show(items.first, 0) + "," + show(items.second, 0) + ")";
+    std::string text = show(items.first, 0);
+    text += ',';
+    text += show(items.second, 0);
+    return parenthesised(text);
 }
 
 template <class T>
 std::string show(const std::optional<T>& value, int context) {
     if (!value) return "Nothing";
-    const std::string text = "Just " + show(*value, 11);
-    return context >= 11 ? "(" + text + ")" : text;
+    std::string text = "Just ";
+    text += show(*value, 11);
+    return context >= 11 ? parenthesised(text) : text;
 }
