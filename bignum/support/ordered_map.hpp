@@ -4,11 +4,15 @@
 
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <utility>
+
+// The key's type is taken from the map alone, so that a key of another type
+// that converts to it (an int for an Integer key) serves.
 
 // The value under key, or nothing.
 template <class K, class V>
-std::optional<V> lookup(const std::map<K, V>& map, const K& key) {
+std::optional<V> lookup(const std::map<K, V>& map, const std::type_identity_t<K>& key) {
     const auto found = map.find(key);
     if (found == map.end()) return std::nullopt;
     return found->second;
@@ -17,7 +21,7 @@ std::optional<V> lookup(const std::map<K, V>& map, const K& key) {
 // The value under key, or makeDefault() when the key is absent; the default
 // is computed only then.
 template <class K, class V, class Default>
-V findWithDefault(const std::map<K, V>& map, const K& key, Default makeDefault) {
+V findWithDefault(const std::map<K, V>& map, const std::type_identity_t<K>& key, Default makeDefault) {
     const auto found = map.find(key);
     if (found == map.end()) return makeDefault();
     return found->second;

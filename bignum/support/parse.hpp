@@ -4,6 +4,7 @@
 // octal one after 0o/0O. Anything else fails with "Parse.readInteger: no parse".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,3 +13,8 @@
 Integer readInteger(std::string_view text);
 // The same parse into 64 bits: a value outside the range wraps modulo 2^64.
 std::int64_t readInt64(std::string_view text);
+
+// The length in bytes of the white space character that text starts with,
+// or 0: blank, tab, line feed, vertical tab, form feed, carriage return, and
+// the UTF-8 forms of no-break space and the other Unicode space separators.
+std::size_t whiteSpaceLength(std::string_view text);

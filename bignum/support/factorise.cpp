@@ -1,0 +1,114 @@
+#include "factorise.hpp"
+
+#include <cstdint>
+
+#include "prime_sequence.hpp"
+
+namespace {
+
+// The smallest prime factor of every number below the limit, and the primes
+// below it in ascending order, built on first use.
+class SmallFactorTable {
+public:
+    static constexpr std::uint32_t limit = 1u << 20;
+
+    SmallFactorTable() : smallestFactor_(limit, 0) {
+        for (std::uint32_t n = 2; n < limit; ++n) {
+            if (smallestFactor_[n] == 0) {
+                smallestFactor_[n] = n;
+                primes_.push_back(n);
+            }
+            // Each composite n * p with p at most the smallest factor of n is
+            // marked once, by its smallest factor p.
+            for (const std::uint32_t p : primes_) {
+                if (p > smallestFactor_[n] || std::uint64_t{n} * p >= limit) break;
+                smallestFactor_[n * p] = p;
+            }
+        }
+    }
+
+    std::uint32_t smallestFactor(std::uint32_t n) const { return smallestFactor_[n]; }
+    const std::vector<std::uint32_t>& primes() const { return primes_; }
+
+private:
+    std::vector<std::uint32_t> smallestFactor_;
+    std::vector<std::uint32_t> primes_;
+};
+
+const SmallFactorTable& smallFactorTable() {
+    static const SmallFactorTable table;
+    return table;
+}
+
+// Appends the power of p in n to factors and divides it out; n % p == 0.
+template <class N>
+void takeOut(N& n, N p, std::vector<PrimePower>& factors) {
+    int exponent = 0;
+    do {
+        n /= p;
+        ++exponent;
+    } while (n % p == 0);
+    factors.push_back({Integer(static_cast<std::int64_t>(p)), exponent});
+}
+
+// Appends the factors of n >= 1, which has no prime factor below from.
+void factoriseMachine(std::uint64_t n, std::uint64_t from, std::vector<PrimePower>& factors) {
+    const SmallFactorTable& table = smallFactorTable();
+    // Trial division by the table's primes, then by odd numbers, until the
+    // rest is small enough for the table or is prime.
+    const std::vector<std::uint32_t>& primes = table.primes();
+    std::size_t index = 0;
+    std::uint64_t candidate = from;
+    while (n >= SmallFactorTable::limit) {
+        if (index < primes.size()) {
+            candidate = primes[index++];
+            if (candidate < from) continue;
+        } else {
+            candidate += 2;
+        }
+        if (candidate > n / candidate) {
+            factors.push_back({Integer(static_cast<std::int64_t>(n)), 1});
+            return;
+        }
+        if (n % candidate == 0) takeOut(n, candidate, factors);
+    }
+    while (n > 1) {
+        const std::uint64_t p = table.smallestFactor(static_cast<std::uint32_t>(n));
+        takeOut(n, p, factors);
+    }
+}
+
+}  // namespace
+
+std::vector<PrimePower> factorise(const Integer& n) {
+    std::vector<PrimePower> factors;
+    if (n < Integer(2)) return factors;
+    if (n.fitsInt64()) {
+        factoriseMachine(static_cast<std::uint64_t>(n.toInt64()), 2, factors);
+        return factors;
+    }
+    // Beyond 64 bits: trial division by the ascending primes until the rest
+    // fits, is 1, or has no factor up to its square root.
+    Integer rest = n;
+    PrimeSequence primes;
+    for (;;) {
+        const std::int64_t p = primes.next();
+        if (rest.fitsInt64()) {
+            factoriseMachine(static_cast<std::uint64_t>(rest.toInt64()), static_cast<std::uint64_t>(p), factors);
+            return factors;
+        }
+        const Integer prime(p);
+        if (prime * prime > rest) {
+            factors.push_back({rest, 1});
+            return factors;
+        }
+        if (rem(rest, prime) == Integer(0)) {
+            int exponent = 0;
+            do {
+                rest = quot(rest, prime);
+                ++exponent;
+            } while (rem(rest, prime) == Integer(0));
+            factors.push_back({prime, exponent});
+        }
+    }
+}

@@ -1,0 +1,144 @@
+#include "parse.hpp"
+
+#include <cstddef>
+
+#include "failure.hpp"
+
+namespace {
+
+[[noreturn]] void failNoParse() { throw Failure("Parse.readInteger: no parse"); }
+
+// A numeral as the parse found it: its sign, base and digit characters.
+struct Numeral {
+    bool negative;
+    unsigned base;
+    std::string_view digits;
+};
+
+// The value of a digit character in the base, or base itself when it is not one.
+unsigned digitValue(char c, unsigned base) {
+    unsigned value = base;
+    if (c >= '0' && c <= '9')
+        value = static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+        value = static_cast<unsigned>(c - 'a') + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = static_cast<unsigned>(c - 'A') + 10;
+    return value < base ? value : base;
+}
+
+// Reads the text by the grammar
+//   number  = space* ( "(" number ")" | "-" space* numeral | numeral ) space*
+//   numeral = decimal digits | ("0x" | "0X") hex digits | ("0o" | "0O") octal digits
+// so that the sign stands directly before the numeral, inside any
+// parentheses. The parentheses are counted, not recursed into, so that no
+// depth of them can exhaust the stack.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    Numeral numeral() {
+        std::size_t open = 0;
+        skipSpace();
+        while (take('(')) {
+            ++open;
+            skipSpace();
+        }
+        const bool negative = take('-');
+        if (negative) skipSpace();
+        Numeral result = unsignedNumeral();
+        result.negative = negative;
+        skipSpace();
+        for (; open > 0; --open) {
+            if (!take(')')) failNoParse();
+            skipSpace();
+        }
+        if (position_ != text_.size()) failNoParse();
+        return result;
+    }
+
+private:
+    Numeral unsignedNumeral() {
+        unsigned base = 10;
+        if (text_.substr(position_, 2) == "0x" || text_.substr(position_, 2) == "0X")
+            base = 16;
+        else if (text_.substr(position_, 2) == "0o" || text_.substr(position_, 2) == "0O")
+            base = 8;
+        // "0x" or "0o" without a digit after it is the numeral 0 followed by a letter.
+        if (base != 10 && (position_ + 2 >= text_.size() || digitValue(text_[position_ + 2], base) == base))
+            base = 10;
+        if (base != 10) position_ += 2;
+        const std::size_t start = position_;
+        while (position_ < text_.size() && digitValue(text_[position_], base) < base) ++position_;
+        if (position_ == start) failNoParse();
+        return {false, base, text_.substr(start, position_ - start)};
+    }
+
+    bool take(char c) {
+        if (position_ < text_.size() && text_[position_] == c) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+
+    void skipSpace() {
+        while (const std::size_t length = whiteSpaceLength(text_.substr(position_))) position_ += length;
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+// The number of digits of the base that a chunk of them, converted in 64 bits, holds.
+std::size_t chunkDigits(unsigned base) { return base == 16 ? 15 : base == 8 ? 20 : 18; }
+
+}  // namespace
+
+std::size_t whiteSpaceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = [text](std::size_t i) -> unsigned {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    const unsigned first = byte(0);
+    if (first == ' ' || (first >= '\t' && first <= '\r')) return 1;
+    // U+00A0 no-break space.
+    if (first == 0xC2 && byte(1) == 0xA0) return 2;
+    // U+1680 ogham space mark.
+    if (first == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;
+    if (first == 0xE2) {
+        // U+2000 to U+200A, U+202F, U+205F.
+        if (byte(1) == 0x80 && ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xAF)) return 3;
+        if (byte(1) == 0x81 && byte(2) == 0x9F) return 3;
+    }
+    // U+3000 ideographic space.
+    if (first == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;
+    return 0;
+}
+
+Integer readInteger(std::string_view text) {
+    const Numeral numeral = Reader(text).numeral();
+    // The digits in chunks that fit in 64 bits, most significant first.
+    const std::size_t chunk = chunkDigits(numeral.base);
+    Integer value = 0;
+    std::string_view rest = numeral.digits;
+    while (!rest.empty()) {
+        const std::size_t length = rest.size() % chunk == 0 ? chunk : rest.size() % chunk;
+        std::int64_t part = 0, scale = 1;
+        for (const char c : rest.substr(0, length)) {
+            part = part * numeral.base + digitValue(c, numeral.base);
+            scale *= numeral.base;
+        }
+        value = value * Integer(scale) + Integer(part);
+        rest.remove_prefix(length);
+    }
+    return numeral.negative ? -value : value;
+}
+
+std::int64_t readInt64(std::string_view text) {
+    const Numeral numeral = Reader(text).numeral();
+    // Unsigned arithmetic wraps modulo 2^64; the conversion back is two's complement.
+    std::uint64_t magnitude = 0;
+    for (const char c : numeral.digits) magnitude = magnitude * numeral.base + digitValue(c, numeral.base);
+    return static_cast<std::int64_t>(numeral.negative ? 0 - magnitude : magnitude);
+}

@@ -1,0 +1,114 @@
+// The decimal parse of integers.
+#include "parse.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "failure.hpp"
+
+namespace {
+
+bool rejected(std::string_view text) {
+    try {
+        readInteger(text);
+    } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(), "Parse.readInteger: no parse");
+        try {
+            readInt64(text);
+        } catch (const Failure& again) {
+            EXPECT_STREQ(again.what(), "Parse.readInteger: no parse");
+            return true;
+        }
+        ADD_FAILURE() << "readInt64 accepted " << text;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ReadInteger, AcceptedForms) {
+    const std::vector<std::pair<std::string, std::int64_t>> cases = {
+        {"0", 0},
+        {"7", 7},
+        {"007", 7},
+        {"-7", -7},
+        {"- 7", -7},
+        {"-\t\n7", -7},
+        {"  42  ", 42},
+        {"\r\n42\v\f", 42},
+        {"(7)", 7},
+        {"(-7)", -7},
+        {"( - 7 )", -7},
+        {"((( 7 )))", 7},
+        {" ( (-0x1F) ) ", -31},
+        {"0x10", 16},
+        {"0X10", 16},
+        {"0xfF", 255},
+        {"0o17", 15},
+        {"0O17", 15},
+        {"-0o0", 0},
+        {"0x000000000000000000000001", 1},
+        {"\xC2\xA0" "5\xE3\x80\x80", 5},  // no-break space and ideographic space
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(readInteger(text), Integer(value)) << text;
+        EXPECT_EQ(readInt64(text), value) << text;
+    }
+}
+
+TEST(ReadInteger, Rejections) {
+    for (const std::string text :
+         {"", " ", "+5", "-(7)", "--7", "1.0", "1e3", "1E3", "7)", "(7", "((7)", "()", "-", "0x", "0xg", "0o8", "0b1",
+          "00x10", "7a", "7 7", "1_000", "\xE2\x80\xA8" "7", "\xC2" "7"})
+        EXPECT_TRUE(rejected(text)) << text;
+}
+
+TEST(ReadInteger, DeepParenthesesNeedNoStack) {
+    const std::size_t depth = 1'000'000;
+    EXPECT_EQ(readInteger(std::string(depth, '(') + "-12" + std::string(depth, ')')), Integer(-12));
+    EXPECT_TRUE(rejected(std::string(depth, '(') + "12" + std::string(depth - 1, ')')));
+}
+
+TEST(ReadInteger, ExactAtAnySize) {
+    const std::string digits = "123456789012345678901234567890123456789012345678901234567890";
+    Integer expected = 0;
+    for (const char c : digits) expected = expected * 10 + (c - '0');
+    EXPECT_EQ(readInteger(digits), expected);
+    EXPECT_EQ(readInteger("-" + digits), -expected);
+    EXPECT_EQ(readInteger("0x1" + std::string(32, '0')), pow(Integer(2), 128));
+    EXPECT_EQ(readInteger("0o1" + std::string(43, '0')), pow(Integer(2), 129));
+    EXPECT_EQ(readInteger("000000000000000000000000000000000000000000009"), Integer(9));
+}
+
+TEST(ReadInt64, WrapsModuloTwoToTheSixtyFour) {
+    EXPECT_EQ(readInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(readInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(readInt64("9223372036854775808"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(readInt64("18446744073709551615"), -1);
+    EXPECT_EQ(readInt64("18446744073709551616"), 0);
+    EXPECT_EQ(readInt64("-18446744073709551617"), -1);
+    EXPECT_EQ(readInt64("0x1ffffffffffffffff"), -1);
+    EXPECT_EQ(readInt64("100000000000000000000000"), 200376420520689664);
+}
+
+TEST(WhiteSpaceLength, AsciiAndUnicodeSpaceSeparators) {
+    EXPECT_EQ(whiteSpaceLength(" x"), 1u);
+    EXPECT_EQ(whiteSpaceLength("\t"), 1u);
+    EXPECT_EQ(whiteSpaceLength("\xC2\xA0"), 2u);
+    EXPECT_EQ(whiteSpaceLength("\xE1\x9A\x80"), 3u);
+    EXPECT_EQ(whiteSpaceLength("\xE2\x80\x80"), 3u);
+    EXPECT_EQ(whiteSpaceLength("\xE2\x80\x8A"), 3u);
+    EXPECT_EQ(whiteSpaceLength("\xE2\x80\xAF"), 3u);
+    EXPECT_EQ(whiteSpaceLength("\xE2\x81\x9F"), 3u);
+    EXPECT_EQ(whiteSpaceLength("\xE3\x80\x80"), 3u);
+    EXPECT_EQ(whiteSpaceLength("\xE2\x80\x8B"), 0u);  // zero width space is no separator
+    EXPECT_EQ(whiteSpaceLength("\xE2\x80\xA8"), 0u);  // nor is the line separator
+    EXPECT_EQ(whiteSpaceLength("x"), 0u);
+    EXPECT_EQ(whiteSpaceLength(""), 0u);
+    EXPECT_EQ(whiteSpaceLength("\xC2"), 0u);
+}
