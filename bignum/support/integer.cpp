@@ -51,11 +51,12 @@ private:
 // An operand in GMP form: a GMP value as it stands, an inline value as a
 // read-only view of one limb on the stack, so no allocation is made.
 struct Integer::Operand {
-    explicit Operand(const Integer& x) noexcept : value(x.big_) {
+    explicit Operand(Raw x) noexcept : value(x.big) {
         if (value) return;
-        limb = magnitude(x.small_);
-        value = mpz_roinit_n(&view, &limb, x.small_ < 0 ? -1 : x.small_ > 0 ? 1 : 0);
+        limb = magnitude(x.small);
+        value = mpz_roinit_n(&view, &limb, x.small < 0 ? -1 : x.small > 0 ? 1 : 0);
     }
+    explicit Operand(const Integer& x) noexcept : Operand(x.raw()) {}
     Operand(const Operand&) = delete;
     Operand& operator=(const Operand&) = delete;
 
@@ -71,6 +72,13 @@ Integer::Integer(mpz_srcptr value) {
         big_ = cloneBig(value);
 }
 
+Integer::Raw Integer::normalise(mpz_ptr owned) noexcept {
+    if (!mpz_fits_slong_p(owned)) return {0, owned};
+    const std::int64_t value = mpz_get_si(owned);
+    destroyBig(owned);
+    return {value, nullptr};
+}
+
 mpz_ptr Integer::cloneBig(mpz_srcptr value) {
     OwnedMpz copy(new __mpz_struct);
     mpz_init_set(copy.get(), value);
@@ -79,6 +87,12 @@ mpz_ptr Integer::cloneBig(mpz_srcptr value) {
 
 void Integer::destroyBig(mpz_ptr value) noexcept { MpzDeleter{}(value); }
 
+mpz_ptr Integer::assignBig(mpz_ptr target, mpz_srcptr value) {
+    if (!target) return cloneBig(value);
+    mpz_set(target, value);
+    return target;
+}
+
 std::int64_t Integer::lowBits(mpz_srcptr value) noexcept {
     const std::uint64_t low = mpz_getlimbn(value, 0);
     return static_cast<std::int64_t>(mpz_sgn(value) < 0 ? 0 - low : low);
@@ -86,60 +100,37 @@ std::int64_t Integer::lowBits(mpz_srcptr value) noexcept {
 
 // A GMP value lies outside the 64-bit range, so against an inline value its
 // sign decides.
-int Integer::compareBig(const Integer& lhs, const Integer& rhs) noexcept {
-    if (lhs.big_ && rhs.big_) return mpz_cmp(lhs.big_, rhs.big_);
-    return lhs.big_ ? mpz_sgn(lhs.big_) : -mpz_sgn(rhs.big_);
+int Integer::compareBig(Raw lhs, Raw rhs) noexcept {
+    if (lhs.big && rhs.big) return mpz_cmp(lhs.big, rhs.big);
+    return lhs.big ? mpz_sgn(lhs.big) : -mpz_sgn(rhs.big);
 }
 
-void Integer::assignBig(mpz_srcptr value) {
-    if (big_)
-        mpz_set(big_, value);
-    else
-        big_ = cloneBig(value);
-}
-
-void Integer::adopt(mpz_ptr value) noexcept {
-    if (value != big_) {
-        releaseBig();
-        big_ = value;
-    }
-    if (mpz_fits_slong_p(big_)) {
-        small_ = mpz_get_si(big_);
-        releaseBig();
-    }
-}
-
-Integer& Integer::combineBig(const Integer& rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr)) {
-    const Operand a(*this);
+Integer::Raw Integer::combineBig(Raw lhs, Raw rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr)) {
+    const Operand a(lhs);
     const Operand b(rhs);
-    OwnedMpz fresh = big_ ? nullptr : makeMpz();
-    mpz_ptr out = big_ ? big_ : fresh.get();
+    mpz_ptr out = lhs.big ? lhs.big : makeMpz().release();
     operation(out, a.value, b.value);
-    fresh.release();
-    adopt(out);
-    return *this;
+    return normalise(out);
 }
 
-Integer Integer::negateBig() const {
-    const Operand a(*this);
+Integer::Raw Integer::negateBig(Raw value) {
+    const Operand a(value);
     OwnedMpz out = makeMpz();
     mpz_neg(out.get(), a.value);
-    return owning(out.release());
+    return normalise(out.release());
 }
 
-void Integer::divideBig(const Integer& a, const Integer& b, Rounding rounding, Integer* quotient,
-                        Integer* remainder) {
-    if (b.sign() == 0) throw Failure("divide by zero");
+Integer::RawPair Integer::divideBig(Raw a, Raw b, Rounding rounding) {
     const Operand x(a);
     const Operand y(b);
+    if (mpz_sgn(y.value) == 0) throw Failure("divide by zero");
     OwnedMpz q = makeMpz();
     OwnedMpz r = makeMpz();
     if (rounding == Rounding::truncate)
         mpz_tdiv_qr(q.get(), r.get(), x.value, y.value);
     else
         mpz_fdiv_qr(q.get(), r.get(), x.value, y.value);
-    if (quotient) *quotient = owning(q.release());
-    if (remainder) *remainder = owning(r.release());
+    return {normalise(q.release()), normalise(r.release())};
 }
 
 Integer gcd(const Integer& a, const Integer& b) {
@@ -152,7 +143,7 @@ Integer gcd(const Integer& a, const Integer& b) {
     const Integer::Operand y(b);
     OwnedMpz out = makeMpz();
     mpz_gcd(out.get(), x.value, y.value);
-    return Integer::owning(out.release());
+    return Integer(Integer::normalise(out.release()));
 }
 
 // Squaring and multiplying stay inline until a step overflows; GMP then
@@ -173,7 +164,7 @@ Integer pow(const Integer& base, unsigned long exponent) {
     const Integer::Operand x(base);
     OwnedMpz out = makeMpz();
     mpz_pow_ui(out.get(), x.value, exponent);
-    return Integer::owning(out.release());
+    return Integer(Integer::normalise(out.release()));
 }
 
 Integer Integer::fromWholeDouble(double value, const char* operation) {
@@ -181,7 +172,7 @@ Integer Integer::fromWholeDouble(double value, const char* operation) {
     if (value >= -0x1p63 && value < 0x1p63) return static_cast<std::int64_t>(value);
     OwnedMpz out = makeMpz();
     mpz_set_d(out.get(), value);
-    return owning(out.release());
+    return Integer(normalise(out.release()));
 }
 
 Integer floorOf(double x) { return Integer::fromWholeDouble(std::floor(x), "Integer.floorOf"); }

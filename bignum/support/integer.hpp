@@ -28,7 +28,7 @@ public:
     Integer(Integer&& other) noexcept : small_(other.small_), big_(std::exchange(other.big_, nullptr)) {}
     Integer& operator=(const Integer& other) {
         if (other.big_) {
-            assignBig(other.big_);
+            big_ = assignBig(big_, other.big_);
         } else {
             releaseBig();
             small_ = other.small_;
@@ -47,31 +47,31 @@ public:
 
     Integer& operator+=(const Integer& rhs) {
         std::int64_t result;
-        if (!big_ && !rhs.big_ && !__builtin_add_overflow(small_, rhs.small_, &result)) [[likely]] {
+        if (big_ || rhs.big_ || __builtin_add_overflow(small_, rhs.small_, &result)) [[unlikely]]
+            take(combineBig(raw(), rhs.raw(), &mpz_add));
+        else
             small_ = result;
-            return *this;
-        }
-        return combineBig(rhs, &mpz_add);
+        return *this;
     }
     Integer& operator-=(const Integer& rhs) {
         std::int64_t result;
-        if (!big_ && !rhs.big_ && !__builtin_sub_overflow(small_, rhs.small_, &result)) [[likely]] {
+        if (big_ || rhs.big_ || __builtin_sub_overflow(small_, rhs.small_, &result)) [[unlikely]]
+            take(combineBig(raw(), rhs.raw(), &mpz_sub));
+        else
             small_ = result;
-            return *this;
-        }
-        return combineBig(rhs, &mpz_sub);
+        return *this;
     }
     Integer& operator*=(const Integer& rhs) {
         std::int64_t result;
-        if (!big_ && !rhs.big_ && !__builtin_mul_overflow(small_, rhs.small_, &result)) [[likely]] {
+        if (big_ || rhs.big_ || __builtin_mul_overflow(small_, rhs.small_, &result)) [[unlikely]]
+            take(combineBig(raw(), rhs.raw(), &mpz_mul));
+        else
             small_ = result;
-            return *this;
-        }
-        return combineBig(rhs, &mpz_mul);
+        return *this;
     }
     Integer operator-() const {
-        if (!big_ && small_ != std::numeric_limits<std::int64_t>::min()) [[likely]] return Integer(-small_);
-        return negateBig();
+        if (big_ || small_ == std::numeric_limits<std::int64_t>::min()) [[unlikely]] return Integer(negateBig(raw()));
+        return Integer(-small_);
     }
 
     friend Integer operator+(Integer lhs, const Integer& rhs) {
@@ -94,8 +94,8 @@ public:
         return mpz_cmp(lhs.big_, rhs.big_) == 0;
     }
     friend std::strong_ordering operator<=>(const Integer& lhs, const Integer& rhs) noexcept {
-        if (!lhs.big_ && !rhs.big_) [[likely]] return lhs.small_ <=> rhs.small_;
-        return compareBig(lhs, rhs) <=> 0;
+        if (lhs.big_ || rhs.big_) [[unlikely]] return compareBig(lhs.raw(), rhs.raw()) <=> 0;
+        return lhs.small_ <=> rhs.small_;
     }
 
     int sign() const noexcept {  // -1, 0 or 1
@@ -124,35 +124,62 @@ public:
     friend Integer ceilingOf(double x);
 
 private:
+    // The two fields by value, so that the out-of-line paths below take and
+    // give values in registers and the fast paths keep theirs there too.
+    struct Raw {
+        std::int64_t small;
+        mpz_ptr big;
+    };
+    struct RawPair {
+        Raw first;
+        Raw second;
+    };
     struct Operand;
     enum class Rounding { truncate, floor };
 
+    explicit Integer(Raw owned) noexcept : small_(owned.small), big_(owned.big) {}
+    Raw raw() const noexcept { return {small_, big_}; }
+    // Replaces the value by a result that consumed the current GMP part.
+    void take(Raw result) noexcept {
+        small_ = result.small;
+        big_ = result.big;
+    }
     void releaseBig() noexcept {
         if (big_) destroyBig(std::exchange(big_, nullptr));
     }
+
     // Takes ownership of a heap GMP value and moves it inline when it fits.
-    void adopt(mpz_ptr value) noexcept;
-    static Integer owning(mpz_ptr value) noexcept {
-        Integer result;
-        result.adopt(value);
-        return result;
+    static Raw normalise(mpz_ptr owned) noexcept;
+    static mpz_ptr cloneBig(mpz_srcptr value);
+    static void destroyBig(mpz_ptr value) noexcept;
+    // target (null when inline) set to value; returns the GMP value that holds it.
+    static mpz_ptr assignBig(mpz_ptr target, mpz_srcptr value);
+    static std::int64_t lowBits(mpz_srcptr value) noexcept;
+    static int compareBig(Raw lhs, Raw rhs) noexcept;
+    // lhs op rhs in GMP arithmetic. The GMP part of lhs, when it has one, is
+    // consumed: it holds the result or is freed.
+    static Raw combineBig(Raw lhs, Raw rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr));
+    static Raw negateBig(Raw value);
+    // Both inline, with a divisor other than 0 and -1, which could fail or
+    // overflow: machine division serves.
+    static bool quickDivision(const Integer& a, const Integer& b) noexcept {
+        return !a.big_ && !b.big_ && (b.small_ > 0 || b.small_ < -1);
+    }
+    // a - q * b for the truncated quotient q, in unsigned arithmetic so that
+    // the compiler keeps a single division for both.
+    static std::int64_t remainderOf(std::int64_t a, std::int64_t b, std::int64_t q) noexcept {
+        const auto product = static_cast<std::uint64_t>(q) * static_cast<std::uint64_t>(b);
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - product);
+    }
+    // Quotient and remainder in GMP arithmetic, or for the divisors 0 (a
+    // failure) and -1.
+    static RawPair divideBig(Raw a, Raw b, Rounding rounding);
+    static std::pair<Integer, Integer> divide(const Integer& a, const Integer& b, Rounding rounding) {
+        const RawPair result = divideBig(a.raw(), b.raw(), rounding);
+        return {Integer(result.first), Integer(result.second)};
     }
     // The exact value of a double without a fraction part.
     static Integer fromWholeDouble(double value, const char* operation);
-
-    static mpz_ptr cloneBig(mpz_srcptr value);
-    static void destroyBig(mpz_ptr value) noexcept;
-    static std::int64_t lowBits(mpz_srcptr value) noexcept;
-    static int compareBig(const Integer& lhs, const Integer& rhs) noexcept;
-    // Divisors that are inline and neither 0 nor -1 cannot fail or overflow.
-    static bool divisorIsSafe(std::int64_t divisor) noexcept { return divisor > 0 || divisor < -1; }
-    // Quotient and remainder (either may be null) in GMP arithmetic, or for
-    // the divisors 0 (a failure) and -1.
-    static void divideBig(const Integer& a, const Integer& b, Rounding rounding, Integer* quotient,
-                          Integer* remainder);
-    void assignBig(mpz_srcptr value);
-    Integer& combineBig(const Integer& rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr));
-    Integer negateBig() const;
 
     std::int64_t small_ = 0;
     mpz_ptr big_ = nullptr;  // owned; set only when the value does not fit in 64 bits
@@ -160,64 +187,47 @@ private:
 
 // Division fails with "divide by zero" when the divisor is 0.
 inline Integer quot(const Integer& a, const Integer& b) {  // truncating toward zero
-    if (!a.big_ && !b.big_ && Integer::divisorIsSafe(b.small_)) [[likely]] return a.small_ / b.small_;
-    Integer q;
-    Integer::divideBig(a, b, Integer::Rounding::truncate, &q, nullptr);
-    return q;
+    if (!Integer::quickDivision(a, b)) [[unlikely]]
+        return Integer::divide(a, b, Integer::Rounding::truncate).first;
+    return a.small_ / b.small_;
 }
 
 inline Integer rem(const Integer& a, const Integer& b) {  // sign of a
-    if (!a.big_ && !b.big_ && Integer::divisorIsSafe(b.small_)) [[likely]] return a.small_ % b.small_;
-    Integer r;
-    Integer::divideBig(a, b, Integer::Rounding::truncate, nullptr, &r);
-    return r;
+    if (!Integer::quickDivision(a, b)) [[unlikely]]
+        return Integer::divide(a, b, Integer::Rounding::truncate).second;
+    return a.small_ % b.small_;
 }
 
 inline std::pair<Integer, Integer> quotRem(const Integer& a, const Integer& b) {
-    if (!a.big_ && !b.big_ && Integer::divisorIsSafe(b.small_)) [[likely]]
-        return {a.small_ / b.small_, a.small_ % b.small_};
-    std::pair<Integer, Integer> result;
-    Integer::divideBig(a, b, Integer::Rounding::truncate, &result.first, &result.second);
-    return result;
+    if (!Integer::quickDivision(a, b)) [[unlikely]] return Integer::divide(a, b, Integer::Rounding::truncate);
+    const std::int64_t q = a.small_ / b.small_;
+    return {q, Integer::remainderOf(a.small_, b.small_, q)};
 }
 
 // Rounding toward minus infinity: a truncated quotient with a remainder of
-// the other sign than the divisor is one too large. For a safe inline
-// divisor the adjustment cannot overflow.
+// the other sign than the divisor is one too large. For a quick division the
+// adjustment cannot overflow.
 inline std::pair<Integer, Integer> divMod(const Integer& a, const Integer& b) {
-    if (!a.big_ && !b.big_ && Integer::divisorIsSafe(b.small_)) [[likely]] {
-        std::int64_t q = a.small_ / b.small_;
-        std::int64_t r = a.small_ % b.small_;
-        if (r != 0 && (r < 0) != (b.small_ < 0)) {
-            --q;
-            r += b.small_;
-        }
-        return {q, r};
-    }
-    std::pair<Integer, Integer> result;
-    Integer::divideBig(a, b, Integer::Rounding::floor, &result.first, &result.second);
-    return result;
+    if (!Integer::quickDivision(a, b)) [[unlikely]] return Integer::divide(a, b, Integer::Rounding::floor);
+    const std::int64_t q = a.small_ / b.small_;
+    const std::int64_t r = Integer::remainderOf(a.small_, b.small_, q);
+    if (r != 0 && (r < 0) != (b.small_ < 0)) return {q - 1, r + b.small_};
+    return {q, r};
 }
 
 inline Integer floorDiv(const Integer& a, const Integer& b) {  // rounding toward minus infinity
-    if (!a.big_ && !b.big_ && Integer::divisorIsSafe(b.small_)) [[likely]] {
-        const std::int64_t q = a.small_ / b.small_;
-        const bool adjust = a.small_ % b.small_ != 0 && (a.small_ < 0) != (b.small_ < 0);
-        return adjust ? q - 1 : q;
-    }
-    Integer q;
-    Integer::divideBig(a, b, Integer::Rounding::floor, &q, nullptr);
-    return q;
+    if (!Integer::quickDivision(a, b)) [[unlikely]]
+        return Integer::divide(a, b, Integer::Rounding::floor).first;
+    const std::int64_t q = a.small_ / b.small_;
+    const std::int64_t r = Integer::remainderOf(a.small_, b.small_, q);
+    return r != 0 && (r < 0) != (b.small_ < 0) ? q - 1 : q;
 }
 
 inline Integer floorMod(const Integer& a, const Integer& b) {  // sign of b
-    if (!a.big_ && !b.big_ && Integer::divisorIsSafe(b.small_)) [[likely]] {
-        const std::int64_t r = a.small_ % b.small_;
-        return r != 0 && (r < 0) != (b.small_ < 0) ? r + b.small_ : r;
-    }
-    Integer r;
-    Integer::divideBig(a, b, Integer::Rounding::floor, nullptr, &r);
-    return r;
+    if (!Integer::quickDivision(a, b)) [[unlikely]]
+        return Integer::divide(a, b, Integer::Rounding::floor).second;
+    const std::int64_t r = a.small_ % b.small_;
+    return r != 0 && (r < 0) != (b.small_ < 0) ? r + b.small_ : r;
 }
 
 Integer gcd(const Integer& a, const Integer& b);  // non-negative

@@ -81,7 +81,8 @@ std::vector<Ref> samples() {
     gmp_randseed_ui(state, 20240611);
     for (int i = 0; i < 60; ++i) {
         Ref value;
-        const unsigned long bits = i < 40 ? 1 + static_cast<unsigned long>(i) * 63 / 39 : 65 + gmp_urandomm_ui(state, 236);
+        const unsigned long bits =
+            i < 40 ? 1 + static_cast<unsigned long>(i) * 63 / 39 : 65 + gmp_urandomm_ui(state, 236);
         mpz_urandomb(value.get(), state, bits);
         if (i % 2 == 1) mpz_neg(value.get(), value.get());
         values.push_back(value);
