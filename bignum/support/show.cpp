@@ -11,7 +11,8 @@ namespace {
 
 // A negative number's text is enclosed in a context above 6.
 std::string enclosedWhenNegative(std::string text, bool negative, int context) {
-    return negative && context > 6 ? parenthesised(text) : text;
+    if (negative && context > 6) return parenthesised(text);
+    return text;
 }
 
 // An owned GMP integer.
@@ -91,7 +92,8 @@ std::string show(const Rational& value, int context) {
     std::string text = show(value.numerator(), 8);
     text += " % ";
     text += show(value.denominator(), 8);
-    return context > 7 ? parenthesised(text) : text;
+    if (context > 7) return parenthesised(text);
+    return text;
 }
 
 std::string show(double value, int context) {

@@ -91,5 +91,6 @@ std::string show(const std::optional<T>& value, int context) {
     if (!value) return "Nothing";
     std::string text = "Just ";
     text += show(*value, 11);
-    return context >= 11 ? parenthesised(text) : text;
+    if (context >= 11) return parenthesised(text);
+    return text;
 }
