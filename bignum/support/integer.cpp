@@ -196,12 +196,24 @@ constexpr unsigned long chunkBase = 1'000'000'000'000'000'000UL;
 // Values of up to 2^splitLevel chunks are cut by repeated division.
 constexpr std::size_t splitLevel = 4;
 
-// Writes the digits of value ending just before end; returns their start.
+// Writes the digits of value ending just before end, two at a time;
+// returns their start.
 char* writeDigits(std::uint64_t value, char* end) {
-    do {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (; value >= 100; value /= 100) {
+        const std::size_t pair = 2 * (value % 100);
+        *--end = pairs[pair + 1];
+        *--end = pairs[pair];
+    }
+    if (value >= 10) {
+        *--end = pairs[2 * value + 1];
+        *--end = pairs[2 * value];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
     return end;
 }
 

@@ -306,6 +306,18 @@ TEST(IntegerDifferential, DecimalTextOfLargeValues) {
     }
 }
 
+TEST(IntegerDifferential, DecimalTextOf64BitValues) {
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 100000; ++i) {
+        const auto value = static_cast<std::int64_t>(random()) >> (random() % 64);
+        ASSERT_EQ(Integer(value).toString(), std::to_string(value));
+    }
+    for (std::int64_t power = 1; power <= int64Max / 10; power *= 10) {
+        for (const std::int64_t value : {power - 1, power, power + 1, -power + 1, -power, -power - 1})
+            ASSERT_EQ(Integer(value).toString(), std::to_string(value));
+    }
+}
+
 TEST(IntegerDifferential, FloorAndCeilingOfDoubles) {
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
