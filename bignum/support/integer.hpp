@@ -160,8 +160,8 @@ private:
     // consumed: it holds the result or is freed.
     static Raw combineBig(Raw lhs, Raw rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr));
     static Raw negateBig(Raw value);
-    // Both inline, with a divisor other than 0 and -1, which could fail or
-    // overflow: machine division serves.
+    // Machine division serves when both are inline and the divisor is
+    // neither 0 (a failure) nor -1 (an overflow for the most negative value).
     static bool quickDivision(const Integer& a, const Integer& b) noexcept {
         return !a.big_ && !b.big_ && (b.small_ > 0 || b.small_ < -1);
     }
