@@ -17,10 +17,15 @@ public:
 [[noreturn]] void failEmptyList(std::string_view operation);
 
 // The failure of a case analysis at a source position ("74:(5,20)-(15,15)")
-// that meets a value without a matching alternative.
+// that meets a value without a matching alternative: "<position>: no
+// alternative of this case analysis matches the value (its patterns are not
+// exhaustive)" and a line break, so that standard error ends in an empty line.
 [[noreturn]] void failNoAlternative(std::string_view position);
 
-// A source position that evaluates the undefined value.
+// A source position that evaluates the undefined value. The message is the
+// line "the undefined value was evaluated", the line "call stack:" and
+// "  undefinedValue, called at <source>:<line>:<column> in module <source> of
+// package puzzles".
 struct CallSite {
     std::string_view source;  // the program's name, as "76"
     int line;
@@ -34,10 +39,10 @@ template <class T>
     failUndefined(site);
 }
 
-// "<file>: <operation>: <kind> (<strerror text>)" for a file that cannot be
+// "<file>: File.open: <kind> (<strerror text>)" for a file that cannot be
 // opened with the given errno; a directory gives "inappropriate type (is a directory)".
 std::string openFailureMessage(std::string_view file, int error);
-// "<file>: <operation>: invalid argument (invalid byte sequence)".
+// "<file>: File.read: invalid argument (invalid byte sequence)".
 std::string decodeFailureMessage(std::string_view file);
 
 // The first element; fails on an empty list.

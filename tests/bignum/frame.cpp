@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,12 @@ TEST(Frame, UndefinedValueNamesTheCallSiteLast) {
               "76: the undefined value was evaluated\n"
               "call stack:\n"
               "  undefinedValue, called at 76:25:52 in module 76 of package puzzles\n");
+    EXPECT_EQ(outcome.status, 1);
+}
+
+TEST(Frame, ExhaustedMemoryIsAFailure) {
+    const framed::Outcome outcome = framed::run("63", [] { throw std::bad_alloc(); });
+    EXPECT_EQ(outcome.err, "63: out of memory\n");
     EXPECT_EQ(outcome.status, 1);
 }
 
