@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -43,9 +44,9 @@ int compareScaled(mpz_srcptr value, int power, mpz_srcptr other) {
     return mpz_cmp(value, scaled.get());
 }
 
-// floor(n * log10(2)) for the magnitudes of binary exponents that doubles
-// have, from 78913 / 2^18 slightly below log10(2); the result may be one too
-// small, which the correction of the decimal exponent absorbs.
+// floor(n * log10(2)) for the binary exponents that doubles have, from
+// 78913 / 2^18, slightly below log10(2): the result may be off by one, which
+// the correction of the decimal exponent absorbs.
 int floorLog10OfPowerOfTwo(int n) {
     const std::int64_t product = static_cast<std::int64_t>(n) * 78913;
     return static_cast<int>(product >= 0 ? product / 262144 : -((-product + 262143) / 262144));
@@ -108,7 +109,7 @@ std::string show(double value, int context) {
     else
         text = layout(shortestDigits(magnitude));
     if (negative) text.insert(0, 1, '-');
-    return enclosedWhenNegative(text, negative, context);
+    return enclosedWhenNegative(std::move(text), negative, context);
 }
 
 DecimalDigits shortestDigits(double x) {
