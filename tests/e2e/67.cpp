@@ -1,13 +1,9 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,25 +102,13 @@ const std::vector<harness::Case> cases = {
 
 namespace fs = std::filesystem;
 
-// Runs 67 in a fresh directory whose "p067_triangle.txt" the given step
-// makes, for the file kinds that the harness cannot write.
-harness::Outcome runBeside(const std::function<void(const fs::path&)>& makeTriangle) {
-    std::string pattern = (fs::temp_directory_path() / "e2e-67-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    const fs::path dir = pattern;
-    makeTriangle(dir / triangleFile);
-    const fs::path errPath = dir / "stderr";
-    const std::string command = "cd '" + dir.string() + "' && LC_ALL=C.UTF-8 '" +
-                                (fs::path(PROGRAM_DIR) / "67").string() + "' >/dev/null 2>stderr";
-    const int wstatus = std::system(command.c_str());
-    std::ifstream errFile(errPath);
-    harness::Outcome outcome;
-    outcome.err.assign(std::istreambuf_iterator<char>(errFile), std::istreambuf_iterator<char>());
-    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    std::error_code ignored;
-    fs::permissions(dir / triangleFile, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir, ignored);
-    return outcome;
+// A run of 67 whose "p067_triangle.txt" the given step makes, for the file
+// kinds that are not plain files with contents.
+harness::Invocation withTriangleMadeBy(std::function<void(const fs::path&)> makeTriangle) {
+    harness::Invocation call = withTriangle("");
+    call.files.clear();
+    call.setUp = [makeTriangle](const fs::path& dir) { makeTriangle(dir / triangleFile); };
+    return call;
 }
 
 }  // namespace
@@ -132,17 +116,15 @@ harness::Outcome runBeside(const std::function<void(const fs::path&)>& makeTrian
 INSTANTIATE_TEST_SUITE_P(Program67, ProgramCase, testing::ValuesIn(cases), harness::caseName);
 
 TEST(Program67Files, DirectoryInPlaceOfTheFile) {
-    const harness::Outcome run = runBeside([](const fs::path& triangle) { fs::create_directory(triangle); });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "67: p067_triangle.txt: File.open: inappropriate type (is a directory)\n");
+    harness::check({"Directory", withTriangleMadeBy([](const fs::path& triangle) { fs::create_directory(triangle); }),
+                    "", 1, "67: p067_triangle.txt: File.open: inappropriate type (is a directory)\n"});
 }
 
 TEST(Program67Files, UnreadableFile) {
     if (geteuid() == 0) GTEST_SKIP() << "the superuser reads files without read permission";
-    const harness::Outcome run = runBeside([](const fs::path& triangle) {
-        std::ofstream(triangle) << "5\n";
-        fs::permissions(triangle, fs::perms::none);
-    });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "67: p067_triangle.txt: File.open: permission denied (Permission denied)\n");
+    harness::check({"Unreadable", withTriangleMadeBy([](const fs::path& triangle) {
+                        std::ofstream(triangle) << "5\n";
+                        fs::permissions(triangle, fs::perms::none);
+                    }),
+                    "", 1, "67: p067_triangle.txt: File.open: permission denied (Permission denied)\n"});
 }

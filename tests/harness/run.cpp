@@ -77,6 +77,7 @@ Outcome run(const Invocation& call) {
     const TempDir work;
     const TempDir io;  // standard streams live outside the program's directory
     for (const File& f : call.files) writeFile(work.path() / f.name, f.content);
+    if (call.setUp) call.setUp(work.path());
     const fs::path in = io.path() / "stdin", out = io.path() / "stdout", err = io.path() / "stderr";
     writeFile(in, call.input);
 

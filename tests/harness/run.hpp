@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,7 +18,8 @@ struct File {
 };
 
 // One run of a built program: bin/<program> with these arguments, this
-// standard input, these files in a fresh working directory, and these
+// standard input, these files in a fresh working directory (and whatever
+// setUp makes there, for entries that are not plain files), and these
 // NAME=VALUE settings added to the environment.
 struct Invocation {
     std::string program;
@@ -24,6 +27,7 @@ struct Invocation {
     std::string input = {};
     std::vector<File> files = {};
     std::vector<std::string> env = {};
+    std::function<void(const std::filesystem::path& workDir)> setUp = {};
 };
 
 struct Outcome {
