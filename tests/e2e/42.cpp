@@ -1,9 +1,23 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "e2e.hpp"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 harness::Invocation withWords(const std::string& content) {
     return {"42", {}, {}, {{"p042_words.txt", content}}};
+}
+
+// A run of 42 whose "p042_words.txt" the given step makes.
+harness::Invocation withWordFileMadeBy(std::function<void(const fs::path&)> makeFile) {
+    harness::Invocation call{"42"};
+    call.setUp = [makeFile](const fs::path& dir) { makeFile(dir / "p042_words.txt"); };
+    return call;
 }
 
 const std::vector<harness::Case> cases = {
@@ -20,6 +34,11 @@ const std::vector<harness::Case> cases = {
     {"LoneLineFeedIsOneWordOfValueZero", withWords("\n"), "\n: 0\n1\n"},
     {"EmptyFileHasNoWords", withWords(""), "0\n"},
     {"MissingFile", {"42"}, "", 1, "42: cannot read p042_words.txt: No such file or directory\n"},
+    {"DirectoryOfThatName", withWordFileMadeBy([](const fs::path& file) { fs::create_directory(file); }),
+     "", 1, "42: cannot read p042_words.txt: Is a directory\n"},
+    {"SymbolicLinkLoop",
+     withWordFileMadeBy([](const fs::path& file) { fs::create_symlink(file.filename(), file); }), "", 1,
+     "42: cannot read p042_words.txt: Too many levels of symbolic links\n"},
     {"IgnoresArgumentsAndInput", {"42", {"other.txt"}, "\"A\"", {{"p042_words.txt", "\"SKY\""}}},
      "\"SKY\": 55\n1\n"},
 };
@@ -27,3 +46,12 @@ const std::vector<harness::Case> cases = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Program42, ProgramCase, testing::ValuesIn(cases), harness::caseName);
+
+TEST(Program42Files, UnreadableFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    harness::check({"Unreadable", withWordFileMadeBy([](const fs::path& file) {
+                        std::ofstream(file) << "\"A\"";
+                        fs::permissions(file, fs::perms::none);
+                    }),
+                    "", 1, "42: cannot read p042_words.txt: Permission denied\n"});
+}
