@@ -223,6 +223,28 @@ TEST(IntegerDifferential, GcdIsNonNegative) {
     EXPECT_TRUE(same(gcd(Integer(0), Integer(0)), Ref(0)));
 }
 
+TEST(IntegerDifferential, GcdOfRandom64BitValuesWithCommonFactors) {
+    std::mt19937_64 random(72);
+    for (int i = 0; i < 200000; ++i) {
+        // Random magnitudes below 2^62 that share an odd factor (when the product
+        // fits) and a power of two.
+        const std::uint64_t common = (random() >> (random() % 64)) | 1;
+        const int twos = static_cast<int>(random() % 8);
+        const auto value = [&] {
+            const std::uint64_t limit = std::uint64_t{1} << 55;
+            std::uint64_t v = random() >> (random() % 64);
+            std::uint64_t product = 0;
+            if (!__builtin_mul_overflow(v, common, &product) && product < limit) v = product;
+            const auto magnitude = static_cast<std::int64_t>((v % limit) << twos);
+            return random() % 2 ? magnitude : -magnitude;
+        };
+        const std::int64_t a = value(), b = value();
+        Ref expected;
+        mpz_gcd(expected.get(), Ref(a).get(), Ref(b).get());
+        ASSERT_TRUE(same(gcd(Integer(a), Integer(b)), expected)) << a << ", " << b;
+    }
+}
+
 TEST(IntegerDifferential, Powers) {
     for (const Ref& base : pool()) {
         for (unsigned long exponent = 0; exponent <= 70; ++exponent) {
