@@ -88,13 +88,6 @@ std::vector<std::u32string_view> textLines(std::u32string_view text) {
     return lines;
 }
 
-// Blank, tab, line feed, vertical tab, form feed, carriage return, no-break
-// space and the other Unicode space separators.
-bool isWhiteSpace(char32_t c) {
-    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u00A0' || c == U'\u1680' ||
-           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
-}
-
 // The line split at runs of white space, with no empty words.
 std::vector<std::u32string_view> lineWords(std::u32string_view line) {
     std::vector<std::u32string_view> words;

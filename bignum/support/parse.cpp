@@ -95,25 +95,33 @@ std::size_t chunkDigits(unsigned base) { return base == 16 ? 15 : base == 8 ? 20
 
 }  // namespace
 
+bool isWhiteSpace(char32_t c) {
+    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == U'\u00A0' || c == U'\u1680' ||
+           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+}
+
+// Every white space character takes one to three bytes in UTF-8; the
+// shortest form of each is the only one accepted.
 std::size_t whiteSpaceLength(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto byte = [text](std::size_t i) -> unsigned {
+    const auto byte = [text](std::size_t i) -> char32_t {
         return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
     };
-    const unsigned first = byte(0);
-    if (first == ' ' || (first >= '\t' && first <= '\r')) return 1;
-    // U+00A0 no-break space.
-    if (first == 0xC2 && byte(1) == 0xA0) return 2;
-    // U+1680 ogham space mark.
-    if (first == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;
-    if (first == 0xE2) {
-        // U+2000 to U+200A, U+202F, U+205F.
-        if (byte(1) == 0x80 && ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xAF)) return 3;
-        if (byte(1) == 0x81 && byte(2) == 0x9F) return 3;
+    const auto continuation = [&byte](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    const char32_t first = byte(0);
+    std::size_t length = 0;
+    char32_t c = 0;
+    if (first != 0 && first < 0x80) {
+        length = 1;
+        c = first;
+    } else if ((first & 0xE0) == 0xC0 && continuation(1)) {
+        length = 2;
+        c = (first & 0x1F) << 6 | (byte(1) & 0x3F);
+    } else if ((first & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+        length = 3;
+        c = (first & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
     }
-    // U+3000 ideographic space.
-    if (first == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;
-    return 0;
+    const bool shortest = length == 1 || (length == 2 && c >= 0x80) || (length == 3 && c >= 0x800);
+    return shortest && isWhiteSpace(c) ? length : 0;
 }
 
 Integer readInteger(std::string_view text) {

@@ -14,7 +14,10 @@ Integer readInteger(std::string_view text);
 // The same parse into 64 bits: a value outside the range wraps modulo 2^64.
 std::int64_t readInt64(std::string_view text);
 
-// The length in bytes of the white space character that text starts with,
-// or 0: blank, tab, line feed, vertical tab, form feed, carriage return, and
-// the UTF-8 forms of no-break space and the other Unicode space separators.
+// White space: blank, tab, line feed, vertical tab, form feed, carriage
+// return, no-break space and the other Unicode space separators.
+bool isWhiteSpace(char32_t c);
+
+// The length in bytes of the white space character, in UTF-8, that text
+// starts with, or 0.
 std::size_t whiteSpaceLength(std::string_view text);

@@ -111,4 +111,6 @@ TEST(WhiteSpaceLength, AsciiAndUnicodeSpaceSeparators) {
     EXPECT_EQ(whiteSpaceLength("x"), 0u);
     EXPECT_EQ(whiteSpaceLength(""), 0u);
     EXPECT_EQ(whiteSpaceLength("\xC2"), 0u);
+    EXPECT_EQ(whiteSpaceLength("\xC0\xA0"), 0u);      // an overlong blank is no blank
+    EXPECT_EQ(whiteSpaceLength("\xE0\x82\xA0"), 0u);  // nor an overlong no-break space
 }
