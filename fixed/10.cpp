@@ -1,14 +1,13 @@
 // The sum of the primes below the number given as the first argument, keeping
 // the primes found in a linked list.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
+
+#include "leading_number.hpp"
 
 namespace {
 
@@ -27,23 +26,6 @@ struct node {
 std::unique_ptr<node> head;
 node* tail = nullptr;
 long sumOfPrimes = 0;
-
-// The number at the start of text, read as atol reads it: leading blanks, an
-// optional sign, then decimal digits up to the first other character (no
-// digits read as 0). Empty when the number does not fit in a long.
-std::optional<long> readLong(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
-    text.remove_prefix(start == std::string_view::npos ? text.size() : start);
-    const bool negative = text.starts_with('-');
-    if (negative || text.starts_with('+')) text.remove_prefix(1);
-    unsigned long magnitude = 0;  // left at 0 when no digit follows
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    const auto largest = static_cast<unsigned long>(std::numeric_limits<long>::max());
-    if (error == std::errc::result_out_of_range || magnitude > largest + (negative ? 1 : 0))
-        return std::nullopt;
-    // Unsigned negation wraps modulo 2^64, and the conversion back is exact.
-    return static_cast<long>(negative ? 0 - magnitude : magnitude);
-}
 
 void insertNode(long n) {
     auto fresh = std::make_unique<node>(n, nullptr);
@@ -74,7 +56,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: 10 LIMIT\n", stderr);
         return EXIT_FAILURE;
     }
-    const std::optional<long> limit = readLong(argv[1]);
+    const std::optional<long> limit = common::readLeadingNumber<long>(argv[1]);
     if (!limit) {
         std::fprintf(stderr, "10: number out of range: %s\n", argv[1]);
         return EXIT_FAILURE;

@@ -2,7 +2,8 @@
 // body, which computes the answer and prints its lines. A Failure raised
 // meanwhile flushes standard output, writes "<name>: <message>\n" to standard
 // error (the name is the last component of argv[0]) and gives exit status 1.
-// Failures to write standard output never change the status.
+// Output that cannot be written, other than to a reader that went away, and
+// exhausted memory end the program as every program does (exit_checks.hpp).
 #pragma once
 
 #include <functional>

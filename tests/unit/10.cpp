@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -24,17 +23,6 @@ TEST(IsPrime, AppendsEachPrimeInOrder) {
     EXPECT_EQ(sumOfPrimes, 129);
     EXPECT_FALSE(results[4 - 2]);
     EXPECT_TRUE(results[29 - 2]);
-}
-
-TEST(ReadLong, ReadsAsAtol) {
-    EXPECT_EQ(readLong(" +10 primes"), 10);
-    EXPECT_EQ(readLong("-3"), -3);
-    EXPECT_EQ(readLong("ten"), 0);
-    EXPECT_EQ(readLong(""), 0);
-    EXPECT_EQ(readLong("9223372036854775807"), std::numeric_limits<long>::max());
-    EXPECT_EQ(readLong("-9223372036854775808"), std::numeric_limits<long>::min());
-    EXPECT_EQ(readLong("9223372036854775808"), std::nullopt);
-    EXPECT_EQ(readLong("-9223372036854775809"), std::nullopt);
 }
 
 }  // namespace

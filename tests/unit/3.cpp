@@ -20,28 +20,4 @@ TEST(LargestPrimeFactor, SmallAndLarge) {
     EXPECT_EQ(largestPrimeFactor(std::numeric_limits<long long>::max()), 649657);
 }
 
-TEST(ReadLongLong, ReadsAsAtoll) {
-    EXPECT_EQ(readLongLong("13195"), 13195);
-    EXPECT_EQ(readLongLong("  \t\n\v\f\r42"), 42);
-    EXPECT_EQ(readLongLong("+42"), 42);
-    EXPECT_EQ(readLongLong("-42"), -42);
-    EXPECT_EQ(readLongLong("42abc"), 42);
-    EXPECT_EQ(readLongLong("4 2"), 4);
-    EXPECT_EQ(readLongLong("007"), 7);
-}
-
-TEST(ReadLongLong, NoDigitsReadAsZero) {
-    for (const char* text : {"", "   ", "abc", "-", "+", "+-5", "- 5", "0x10"})
-        EXPECT_EQ(readLongLong(text), 0) << '"' << text << '"';
-}
-
-TEST(ReadLongLong, EdgesOfTheRange) {
-    EXPECT_EQ(readLongLong("9223372036854775807"), std::numeric_limits<long long>::max());
-    EXPECT_EQ(readLongLong("-9223372036854775808"), std::numeric_limits<long long>::min());
-    EXPECT_EQ(readLongLong("9223372036854775808"), std::nullopt);
-    EXPECT_EQ(readLongLong("-9223372036854775809"), std::nullopt);
-    EXPECT_EQ(readLongLong("18446744073709551616"), std::nullopt);  // beyond 64 bits
-    EXPECT_EQ(readLongLong("-18446744073709551615"), std::nullopt);
-}
-
 }  // namespace
