@@ -46,7 +46,8 @@ std::optional<long> readLong(std::string_view text) {
 }
 
 void insertNode(long n) {
-    auto fresh = std::make_unique<node>(n, nullptr);
+    auto fresh = std::make_unique<node>();
+    fresh->prime = n;
     node* const last = fresh.get();
     if (!head)
         head = std::move(fresh);
