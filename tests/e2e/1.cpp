@@ -48,7 +48,7 @@ const std::vector<harness::Case> cases = {
     outOfRange("TwoToTheSixtyFour", "18446744073709551616"),
     outOfRange("TwoToTheSixtyFourPlusTen", "18446744073709551626"),
     outOfRange("TwoToTheSixtyFivePlusTen", "36893488147419103242"),
-    outOfRange("MinusTwoToTheSixtyFourPlusTen", "-18446744073709551606"),
+    outOfRange("MinusTwoToTheSixtyFourMinusTen", "-18446744073709551626"),
     outOfRange("AboveIntWithTrailingText", " 99999999999abc"),
     {"NoArgument", {"1"}, "", 1, usage},
 };

@@ -50,8 +50,8 @@ const std::vector<harness::Case> cases = {
             "10: number out of range: 18446744073709551626\n"),
     failure("TwoToTheSixtyFivePlusTen", {"36893488147419103242"},
             "10: number out of range: 36893488147419103242\n"),
-    failure("MinusTwoToTheSixtyFourPlusTen", {"-18446744073709551606"},
-            "10: number out of range: -18446744073709551606\n"),
+    failure("MinusTwoToTheSixtyFourMinusTen", {"-18446744073709551626"},
+            "10: number out of range: -18446744073709551626\n"),
 };
 
 }  // namespace

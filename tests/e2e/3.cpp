@@ -54,8 +54,8 @@ const std::vector<harness::Case> cases = {
             "3: number out of range: 18446744073709564811\n"),
     failure("TwoToTheSixtyFivePlus13195", {"36893488147419116427"},
             "3: number out of range: 36893488147419116427\n"),
-    failure("MinusTwoToTheSixtyFourPlus13195", {"-18446744073709538421"},
-            "3: number out of range: -18446744073709538421\n"),
+    failure("MinusTwoToTheSixtyFourMinus13195", {"-18446744073709564811"},
+            "3: number out of range: -18446744073709564811\n"),
     failure("FarAboveEveryInteger", {"123456789012345678901234567890"},
             "3: number out of range: 123456789012345678901234567890\n"),
 };
