@@ -120,10 +120,10 @@ TEST(WhiteSpaceLength, LeadByteWithoutItsContinuationIsNoSpace) {
     // were taken for a continuation byte (or as the byte 0).
     EXPECT_EQ(whiteSpaceLength("\xC2 "), 0u);       // U+00A0 from C2 20
     EXPECT_EQ(whiteSpaceLength("\xE2\x80\n"), 0u);  // U+200A from E2 80 0A
-    EXPECT_EQ(whiteSpaceLength("\xE1\x9A@"), 0u);    // U+1680 from E1 9A 40
-    EXPECT_EQ(whiteSpaceLength("\xE3@\x80"), 0u);    // U+3000 from E3 40 80
+    EXPECT_EQ(whiteSpaceLength("\xE1\x9A@"), 0u);   // U+1680 from E1 9A 40
+    EXPECT_EQ(whiteSpaceLength("\xE3@\x80"), 0u);   // U+3000 from E3 40 80
     EXPECT_EQ(whiteSpaceLength("\xE3"), 0u);        // U+3000 from E3 00 00
-    EXPECT_EQ(whiteSpaceLength("\xE3\x80"), 0u);     // U+3000 from E3 80 00
+    EXPECT_EQ(whiteSpaceLength("\xE3\x80"), 0u);    // U+3000 from E3 80 00
     // A lead byte at the end of the text, with the rest of a space behind it
     // in memory.
     const std::string_view noBreakSpace = "\xC2\xA0", ideographicSpace = "\xE3\x80\x80";
