@@ -28,7 +28,8 @@ node* tail = nullptr;
 long sumOfPrimes = 0;
 
 void insertNode(long n) {
-    auto fresh = std::make_unique<node>(n, nullptr);
+    auto fresh = std::make_unique<node>();
+    fresh->prime = n;
     node* const last = fresh.get();
     if (!head)
         head = std::move(fresh);

@@ -5,10 +5,20 @@
 #include <gtest/gtest.h>
 
 TEST(TotientRatio, PrimeGivesItsOwnFactor) {
-    for (const int p : {2, 3, 7, 997, 999983}) {
-        const double x = p;
-        EXPECT_EQ(totientRatio(p), x / (x - 1.0)) << p;
-    }
+    struct Row {
+        int p;
+        double ratio;
+    };
+    // p / (p - 1) is exact in binary when p - 1 is a power of two: 2 and the
+    // Fermat primes. 7 / 6 is 0x1.2aaa...p+0 with the hex digit a (1010)
+    // recurring: cut after 52 bits, the rest (2/3 of a unit in the last place)
+    // rounds up to ...aab.
+    const Row rows[] = {
+        {2, 2.0},     {3, 1.5},          {5, 1.25},
+        {17, 1.0625}, {257, 1.00390625}, {65537, 1.0000152587890625},
+        {7, 0x1.2aaaaaaaaaaabp+0},
+    };
+    for (const Row& row : rows) EXPECT_EQ(totientRatio(row.p), row.ratio) << row.p;
 }
 
 TEST(TotientRatio, PowersOfTwoGiveTwo) {

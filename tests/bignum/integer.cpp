@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "failure.hpp"
@@ -428,7 +429,7 @@ TEST(Integer, CopiesMovesAndAliasing) {
     Integer x = big;
     x += x;
     EXPECT_EQ(x, big * Integer(2));
-    x -= x;
+    x -= std::as_const(x);
     EXPECT_EQ(x, Integer(0));
     EXPECT_TRUE(x.fitsInt64());
     x = big;

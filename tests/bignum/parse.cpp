@@ -114,3 +114,21 @@ TEST(WhiteSpaceLength, AsciiAndUnicodeSpaceSeparators) {
     EXPECT_EQ(whiteSpaceLength("\xC0\xA0"), 0u);      // an overlong blank is no blank
     EXPECT_EQ(whiteSpaceLength("\xE0\x82\xA0"), 0u);  // nor an overlong no-break space
 }
+
+TEST(WhiteSpaceLength, LeadByteWithoutItsContinuationIsNoSpace) {
+    // Each would decode to a space character if the missing or ASCII byte
+    // were taken for a continuation byte (or as the byte 0).
+    EXPECT_EQ(whiteSpaceLength("\xC2 "), 0u);       // U+00A0 from C2 20
+    EXPECT_EQ(whiteSpaceLength("\xE2\x80\n"), 0u);  // U+200A from E2 80 0A
+    EXPECT_EQ(whiteSpaceLength("\xE1\x9A@"), 0u);   // U+1680 from E1 9A 40
+    EXPECT_EQ(whiteSpaceLength("\xE3@\x80"), 0u);   // U+3000 from E3 40 80
+    EXPECT_EQ(whiteSpaceLength("\xE3"), 0u);        // U+3000 from E3 00 00
+    EXPECT_EQ(whiteSpaceLength("\xE3\x80"), 0u);    // U+3000 from E3 80 00
+    // A lead byte at the end of the text, with the rest of a space behind it
+    // in memory.
+    const std::string_view noBreakSpace = "\xC2\xA0", ideographicSpace = "\xE3\x80\x80";
+    EXPECT_EQ(whiteSpaceLength(noBreakSpace.substr(0, 1)), 0u);
+    EXPECT_EQ(whiteSpaceLength(ideographicSpace.substr(0, 2)), 0u);
+    EXPECT_TRUE(rejected("7\xC2"));
+    EXPECT_TRUE(rejected("\xC2 7"));
+}

@@ -27,6 +27,13 @@ const std::vector<harness::Case> cases = {
     sum("NotANumberReadsAsZero", "abc", "0\n"),
     sum("EmptyReadsAsZero", "", "0\n"),
     sum("LeadingBlanksAndTrailingText", " \t 12xyz", "33\n"),
+    // Each character that isspace counts as a blank.
+    sum("LeadingBlank", " 10", "23\n"),
+    sum("LeadingTab", "\t10", "23\n"),
+    sum("LeadingLineFeed", "\n10", "23\n"),
+    sum("LeadingVerticalTab", "\v10", "23\n"),
+    sum("LeadingFormFeed", "\f10", "23\n"),
+    sum("LeadingCarriageReturn", "\r10", "23\n"),
     sum("PlusSign", "+16", "60\n"),
     sum("TwoSignsReadAsZero", "+-5", "0\n"),
     sum("BlankAfterSignReadsAsZero", "- 5", "0\n"),
@@ -37,6 +44,11 @@ const std::vector<harness::Case> cases = {
     outOfRange("FarAboveInt", "123456789012345678901234567890"),
     outOfRange("SmallestLongLong", "-9223372036854775808"),
     outOfRange("LargestUnsignedLongLong", "18446744073709551615"),
+    // Numbers of 2^64 and beyond must not wrap around to small ones.
+    outOfRange("TwoToTheSixtyFour", "18446744073709551616"),
+    outOfRange("TwoToTheSixtyFourPlusTen", "18446744073709551626"),
+    outOfRange("TwoToTheSixtyFivePlusTen", "36893488147419103242"),
+    outOfRange("MinusTwoToTheSixtyFourMinusTen", "-18446744073709551626"),
     outOfRange("AboveIntWithTrailingText", " 99999999999abc"),
     {"NoArgument", {"1"}, "", 1, usage},
 };

@@ -25,6 +25,13 @@ const std::vector<harness::Case> cases = {
     sum("BelowTwoMillion", "2000000", "142913828922\n"),
     // Read as atol reads: blanks, a sign, digits up to the first other character.
     sum("LeadingBlanksAndTrailingText", "  10 primes", "17\n"),
+    // Each character that isspace counts as a blank.
+    sum("LeadingBlank", " 10", "17\n"),
+    sum("LeadingTab", "\t10", "17\n"),
+    sum("LeadingLineFeed", "\n10", "17\n"),
+    sum("LeadingVerticalTab", "\v10", "17\n"),
+    sum("LeadingFormFeed", "\f10", "17\n"),
+    sum("LeadingCarriageReturn", "\r10", "17\n"),
     sum("PlusSign", "+10", "17\n"),
     sum("NotANumberReadsAsZero", "ten", "0\n"),
     sum("EmptyReadsAsZero", "", "0\n"),
@@ -34,6 +41,17 @@ const std::vector<harness::Case> cases = {
     failure("AboveLong", {"9223372036854775808"}, "10: number out of range: 9223372036854775808\n"),
     failure("BelowLong", {"-9223372036854775809"},
             "10: number out of range: -9223372036854775809\n"),
+    // Numbers of 2^64 and beyond must not wrap around to small ones.
+    failure("LargestUnsignedLong", {"18446744073709551615"},
+            "10: number out of range: 18446744073709551615\n"),
+    failure("TwoToTheSixtyFour", {"18446744073709551616"},
+            "10: number out of range: 18446744073709551616\n"),
+    failure("TwoToTheSixtyFourPlusTen", {"18446744073709551626"},
+            "10: number out of range: 18446744073709551626\n"),
+    failure("TwoToTheSixtyFivePlusTen", {"36893488147419103242"},
+            "10: number out of range: 36893488147419103242\n"),
+    failure("MinusTwoToTheSixtyFourMinusTen", {"-18446744073709551626"},
+            "10: number out of range: -18446744073709551626\n"),
 };
 
 }  // namespace

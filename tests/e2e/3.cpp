@@ -23,6 +23,13 @@ const std::vector<harness::Case> cases = {
     factor("LargestLongLong", "9223372036854775807", "649657\n"),   // 7^2*73*127*337*92737*649657
     // Read as atoll reads: blanks, a sign, digits up to the first other character.
     factor("LeadingBlanksAndTrailingText", " \t 13195abc", "29\n"),
+    // Each character that isspace counts as a blank.
+    factor("LeadingBlank", " 13195", "29\n"),
+    factor("LeadingTab", "\t13195", "29\n"),
+    factor("LeadingLineFeed", "\n13195", "29\n"),
+    factor("LeadingVerticalTab", "\v13195", "29\n"),
+    factor("LeadingFormFeed", "\f13195", "29\n"),
+    factor("LeadingCarriageReturn", "\r13195", "29\n"),
     factor("PlusSign", "+13195", "29\n"),
     factor("NotANumberReadsAsZero", "abc", "0\n"),
     factor("EmptyReadsAsZero", "", "0\n"),
@@ -38,6 +45,17 @@ const std::vector<harness::Case> cases = {
             "3: number out of range: 9223372036854775808\n"),
     failure("BelowLongLong", {"-9223372036854775809"},
             "3: number out of range: -9223372036854775809\n"),
+    // Numbers of 2^64 and beyond must not wrap around to small ones.
+    failure("LargestUnsignedLongLong", {"18446744073709551615"},
+            "3: number out of range: 18446744073709551615\n"),
+    failure("TwoToTheSixtyFour", {"18446744073709551616"},
+            "3: number out of range: 18446744073709551616\n"),
+    failure("TwoToTheSixtyFourPlus13195", {"18446744073709564811"},
+            "3: number out of range: 18446744073709564811\n"),
+    failure("TwoToTheSixtyFivePlus13195", {"36893488147419116427"},
+            "3: number out of range: 36893488147419116427\n"),
+    failure("MinusTwoToTheSixtyFourMinus13195", {"-18446744073709564811"},
+            "3: number out of range: -18446744073709564811\n"),
     failure("FarAboveEveryInteger", {"123456789012345678901234567890"},
             "3: number out of range: 123456789012345678901234567890\n"),
 };

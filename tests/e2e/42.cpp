@@ -30,6 +30,9 @@ const std::vector<harness::Case> cases = {
     {"LineFeedAfter16383CharactersIsNotRead", withWords(std::string(16378, ',') + "\"SKY\"\n"),
      "\"SKY\": 55\n1\n"},
     {"EmptyPiecesAreSkipped", withWords(R"(,,"A",,,"J",)"), "\"A\": 1\n\"J\": 10\n2\n"},
+    // Z counts 26 (26 + 2 = 28 is a triangle number, 26 is not); '@' and '[',
+    // next to A and Z, add nothing.
+    {"LettersAtBothEndsOfTheAlphabet", withWords(R"("ZB","Z","@A[")"), "\"ZB\": 28\n\"@A[\": 1\n2\n"},
     {"WordsWithoutCapitalsHaveValueZero", withWords(R"("","abc")"), "\"\": 0\n\"abc\": 0\n2\n"},
     {"LoneLineFeedIsOneWordOfValueZero", withWords("\n"), "\n: 0\n1\n"},
     {"EmptyFileHasNoWords", withWords(""), "0\n"},

@@ -27,6 +27,16 @@ TEST(IsPrimeMem, NeedsOnlyPrimesUpToTheRootAndOneBeyond) {
     EXPECT_FALSE(isPrimeMem(1, {}));
 }
 
+TEST(IsPrimeMem, NeverReadsPastTheEndOfTheSpan) {
+    // Each span ends below the square root, and the entry just behind it in
+    // memory divides x: reading it would turn the answer to false.
+    const std::array<long, 4> upToSeven{2, 3, 5, 7};
+    EXPECT_TRUE(isPrimeMem(49, std::span<const long>(upToSeven).first(3)));
+    EXPECT_TRUE(isPrimeMem(4, std::span<const long>(upToSeven).first(0)));
+    const std::array<long, 5> upToEleven{2, 3, 5, 7, 11};
+    EXPECT_TRUE(isPrimeMem(121, std::span<const long>(upToEleven).first(4)));
+}
+
 TEST(ListOfPrimes, BelowTwoThereAreNone) {
     for (const long limit : {0L, 1L}) {
         PrimeList list{7};
@@ -44,6 +54,11 @@ TEST(ListOfPrimes, SmallLimits) {
     EXPECT_EQ(list, PrimeList{2});
     EXPECT_EQ(list.capacity(), 1u);
     EXPECT_EQ(table, (PrimeTable{0, 0, 1}));
+
+    EXPECT_EQ(listOfPrimes(3, list, table), 2);  // capacity 3, shrunk to 2
+    EXPECT_EQ(list, (PrimeList{2, 3}));
+    EXPECT_EQ(list.capacity(), 2u);
+    EXPECT_EQ(table, (PrimeTable{0, 0, 1, 1}));
 
     EXPECT_EQ(listOfPrimes(5, list, table), 3);  // capacity exactly 3
     EXPECT_EQ(list, (PrimeList{2, 3, 5}));
@@ -63,8 +78,16 @@ TEST(ListOfPrimes, AgreesWithTrialDivisionUpTo10000) {
 
 TEST(Sieve, FlagsTable) {
     PrimeTable table;
+    sieveOfEratosthenes(0, table);  // entries 0 and 1 are always there
+    EXPECT_EQ(table, (PrimeTable{0, 0}));
     sieveOfEratosthenes(1, table);
     EXPECT_EQ(table, (PrimeTable{0, 0}));
+    sieveOfEratosthenes(2, table);
+    EXPECT_EQ(table, (PrimeTable{0, 0, 1}));
+    sieveOfEratosthenes(3, table);
+    EXPECT_EQ(table, (PrimeTable{0, 0, 1, 1}));
+    sieveOfEratosthenes(5, table);
+    EXPECT_EQ(table, (PrimeTable{0, 0, 1, 1, 0, 1}));
     sieveOfEratosthenes(10, table);
     EXPECT_EQ(table, (PrimeTable{0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0}));
     sieveOfEratosthenes(10000, table);
