@@ -47,9 +47,9 @@ std::string readFileBytes() {
     if (fstat(fileno(file.get()), &status) != 0) failOpen(errno);
     if (S_ISDIR(status.st_mode)) failOpen(EISDIR);
     std::string bytes;
-    char buffer[1 << 16];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get()))
-        bytes.append(buffer, count);
+    std::vector<char> buffer(std::size_t{1} << 16);  // on the heap, so that a small stack suffices
+    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+        bytes.append(buffer.data(), count);
     if (std::ferror(file.get())) failOpen(errno);
     return bytes;
 }
@@ -57,17 +57,34 @@ std::string readFileBytes() {
 // The characters of the bytes in the locale's encoding, each one char32_t
 // code point. A sequence that the encoding rejects, or one cut off by the
 // end of the file, fails.
+//
+// One byte sequence can stand for more than one character (in BIG5-HKSCS a
+// letter and a combining mark): mbrtoc32 consumes the bytes with the first
+// and hands out each later one without consuming any, as (size_t)-3, which
+// glibc reports as 0 with a character other than null. A real null
+// character also gives 0, and consumes its byte. An encoding may also hold a
+// character back in the state without storing one (TCVN5712-1 keeps the
+// last letter for a combining mark that could follow); what the state still
+// holds when the bytes run out is drawn out by a null byte that stays
+// unconsumed.
 std::u32string decodeText(std::string_view bytes) {
     constexpr std::size_t rejected = static_cast<std::size_t>(-1);
     constexpr std::size_t incomplete = static_cast<std::size_t>(-2);
+    constexpr std::size_t handedOut = static_cast<std::size_t>(-3);
+    constexpr char32_t noCharacter = 0xFFFF'FFFF;  // outside Unicode: left as it is when none is stored
+    static constexpr char nullByte[] = {'\0'};
     std::u32string text;
     std::mbstate_t state{};
-    while (!bytes.empty()) {
-        char32_t c = 0;
-        const std::size_t length = std::mbrtoc32(&c, bytes.data(), bytes.size(), &state);
+    while (!bytes.empty() || !std::mbsinit(&state)) {
+        const bool drawingOut = bytes.empty();
+        const std::string_view input = drawingOut ? std::string_view(nullByte, 1) : bytes;
+        char32_t c = noCharacter;
+        const std::size_t length = std::mbrtoc32(&c, input.data(), input.size(), &state);
         if (length == rejected || length == incomplete) throw Failure(decodeFailureMessage(triangleFile));
-        text.push_back(c);
-        bytes.remove_prefix(std::max<std::size_t>(length, 1));  // 0 stands for a null character
+        const bool consumedNone = length == handedOut || (length == 0 && c != 0);
+        if (drawingOut && !consumedNone) break;
+        if (c != noCharacter) text.push_back(c);
+        if (!consumedNone) bytes.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return text;
 }
@@ -105,6 +122,7 @@ std::vector<std::u32string_view> lineWords(std::u32string_view line) {
 std::string utf8Text(std::u32string_view word) {
     constexpr unsigned char leadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
     std::string text;
+    text.reserve(word.size());
     for (const char32_t c : word) {
         const int following = c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
         text += static_cast<char>(leadBits[following] | (c >> (6 * following)));

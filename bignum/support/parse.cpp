@@ -1,6 +1,10 @@
 #include "parse.hpp"
 
+#include <gmp.h>
+
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "failure.hpp"
 
@@ -90,8 +94,40 @@ private:
     std::size_t position_ = 0;
 };
 
-// The number of digits of the base that a chunk of them, converted in 64 bits, holds.
-std::size_t chunkDigits(unsigned base) { return base == 16 ? 15 : base == 8 ? 20 : 18; }
+// The magnitude of the numeral in machine arithmetic, or nothing when it
+// passes 2^63 - 1.
+std::optional<std::int64_t> machineMagnitude(const Numeral& numeral) {
+    std::int64_t magnitude = 0;
+    for (const char c : numeral.digits)
+        if (__builtin_mul_overflow(magnitude, numeral.base, &magnitude) ||
+            __builtin_add_overflow(magnitude, digitValue(c, numeral.base), &magnitude))
+            return std::nullopt;
+    return magnitude;
+}
+
+// An owned GMP integer.
+class Mpz {
+public:
+    Mpz() { mpz_init(value_); }
+    Mpz(const Mpz&) = delete;
+    Mpz& operator=(const Mpz&) = delete;
+    ~Mpz() { mpz_clear(value_); }
+    operator mpz_ptr() noexcept { return value_; }
+
+private:
+    mpz_t value_;
+};
+
+// The value of a numeral past 64 bits, by GMP's conversion, which takes
+// subquadratic time in the number of digits. The digits are all valid in
+// the base, so the conversion cannot fail.
+Integer gmpValue(const Numeral& numeral) {
+    const std::string digits(numeral.digits);  // GMP reads a null-terminated string
+    Mpz value;
+    mpz_set_str(value, digits.c_str(), static_cast<int>(numeral.base));
+    if (numeral.negative) mpz_neg(value, value);
+    return Integer(value);
+}
 
 }  // namespace
 
@@ -126,21 +162,9 @@ std::size_t whiteSpaceLength(std::string_view text) {
 
 Integer readInteger(std::string_view text) {
     const Numeral numeral = Reader(text).numeral();
-    // The digits in chunks that fit in 64 bits, most significant first.
-    const std::size_t chunk = chunkDigits(numeral.base);
-    Integer value = 0;
-    std::string_view rest = numeral.digits;
-    while (!rest.empty()) {
-        const std::size_t length = rest.size() % chunk == 0 ? chunk : rest.size() % chunk;
-        std::int64_t part = 0, scale = 1;
-        for (const char c : rest.substr(0, length)) {
-            part = part * numeral.base + digitValue(c, numeral.base);
-            scale *= numeral.base;
-        }
-        value = value * Integer(scale) + Integer(part);
-        rest.remove_prefix(length);
-    }
-    return numeral.negative ? -value : value;
+    if (const std::optional<std::int64_t> magnitude = machineMagnitude(numeral))
+        return numeral.negative ? -*magnitude : *magnitude;
+    return gmpValue(numeral);
 }
 
 std::int64_t readInt64(std::string_view text) {

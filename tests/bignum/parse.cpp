@@ -85,6 +85,39 @@ TEST(ReadInteger, ExactAtAnySize) {
     EXPECT_EQ(readInteger("000000000000000000000000000000000000000000009"), Integer(9));
 }
 
+TEST(ReadInteger, AtTheEdgesOfSixtyFourBits) {
+    const Integer largest = std::numeric_limits<std::int64_t>::max();
+    const Integer smallest = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(readInteger("9223372036854775807"), largest);
+    EXPECT_EQ(readInteger("9223372036854775808"), largest + 1);
+    EXPECT_EQ(readInteger("-9223372036854775808"), smallest);
+    EXPECT_EQ(readInteger("-9223372036854775809"), smallest - 1);
+    EXPECT_EQ(readInteger("0x7fffffffffffffff"), largest);
+    EXPECT_EQ(readInteger("-0x8000000000000000"), smallest);
+    EXPECT_EQ(readInteger("0o777777777777777777777"), largest);
+    EXPECT_EQ(readInteger("0o1000000000000000000000"), largest + 1);
+    EXPECT_EQ(readInteger("00000000000000000000018446744073709551616"), pow(Integer(2), 64));
+}
+
+// Numerals of twenty digits to about a million, against values computed
+// without the parse: powers of 3 in the decimal text of Integer, and digit
+// patterns whose values are closed forms.
+TEST(ReadInteger, LongNumeralsAreExact) {
+    for (const unsigned long exponent : {40ul, 1'000ul, 10'000ul, 2'000'000ul}) {
+        const Integer value = pow(Integer(3), exponent);
+        const std::string text = value.toString();
+        EXPECT_EQ(readInteger(text), value) << text.size() << " digits";
+        EXPECT_EQ(readInteger(" ( -00" + text + " ) "), -value) << text.size() << " digits";
+    }
+    const unsigned long length = 300'000;
+    EXPECT_EQ(readInteger(std::string(length, '9')), pow(Integer(10), length) - 1);
+    EXPECT_EQ(readInteger("0x" + std::string(length, 'f')), pow(Integer(2), 4 * length) - 1);
+    EXPECT_EQ(readInteger("-0o" + std::string(length, '7')), 1 - pow(Integer(2), 3 * length));
+    std::string hex = "0x";
+    for (unsigned long i = 0; i < length / 3; ++i) hex += "aBc";
+    EXPECT_EQ(readInteger(hex), quot(0xABC * (pow(Integer(2), 4 * length) - 1), 0xFFF));
+}
+
 TEST(ReadInt64, WrapsModuloTwoToTheSixtyFour) {
     EXPECT_EQ(readInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(readInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());

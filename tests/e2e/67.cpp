@@ -1,6 +1,8 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,7 @@
 namespace {
 
 using namespace std::string_literals;
+namespace fs = std::filesystem;
 
 const std::string triangleFile = "p067_triangle.txt";
 
@@ -62,6 +65,9 @@ const std::vector<harness::Case> cases = {
                   "4\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A5\u202F6\u205F\r\n"),
      "10\n"},
     {"GeneratedHundredRows", withTriangle(generatedTriangle()), "686061405323896207178\n"},
+    {"CombiningMarkInADroppedWord", withTriangle("5\n1 2 \u00CA\u0304\n3 4 5\n"), "12\n"},
+    {"NumeralOfAHundredThousandDigits", withTriangle(std::string(100'000, '9') + "\n1\n"),
+     "1" + std::string(100'000, '0') + "\n"},
     {"SampleTriangle", withTriangle(harness::expected("../../samples/p067_triangle.txt")), "1237\n"},
     {"AsciiUnderTheCLocale", withTriangle(fourRows, "C"), "23\n"},
     {"AsciiUnderThePosixLocale", withTriangle("\v3\f\n7\t4\r\n", "POSIX"), "10\n"},
@@ -74,6 +80,7 @@ const std::vector<harness::Case> cases = {
      "67: p067_triangle.txt: File.open: does not exist (No such file or directory)\n"},
     {"InvalidUtf8", withTriangle("1\n\xFF 2\n"), "", 1, undecodable},
     {"Utf8CutOffAtTheEnd", withTriangle("1\n2 3\xC2"), "", 1, undecodable},
+    {"Utf8CutOffAfterACompleteCharacter", withTriangle("1\n2 3\xC2\xA0\xC2"), "", 1, undecodable},
     {"InvalidUtf8InADroppedWord", withTriangle("1\n2 3 \xFF\n"), "", 1, undecodable},
     {"InvalidUtf8BeforeMalformedWordsAndAnEmptyLastLine", withTriangle("x\n\xE2\x80\n\n"), "", 1,
      undecodable},
@@ -100,7 +107,67 @@ const std::vector<harness::Case> cases = {
     {"MalformedWordAboveAnEmptyRow", withTriangle("x\n\n1 2\n"), "1\n"},
 };
 
-namespace fs = std::filesystem;
+// Runs under BIG5-HKSCS, whose sequence 0x88 0x62 stands for two characters
+// (U+00CA and the combining U+0304); the locale is made at test time.
+const std::string big5Hkscs = "zh_HK.BIG5-HKSCS";
+
+const std::vector<harness::Case> big5HkscsCases = {
+    {"AsciiRows", withTriangle(fourRows, big5Hkscs), "23\n"},
+    {"DoubleByteCharacterInADroppedWord", withTriangle("1\n2 3 \xA4\x40\n", big5Hkscs), "4\n"},
+    {"TwoCharacterSequenceInADroppedWord", withTriangle("5\n1 2 \x88\x62\n3 4 5\n", big5Hkscs), "12\n"},
+    {"NullCharacterAfterATwoCharacterSequence", withTriangle("5\n1 2 \x88\x62\0\n3 4 5\n"s, big5Hkscs),
+     "12\n"},
+    {"TwoCharacterSequenceAtTheEnd", withTriangle("1\n2 3 \x88\x62", big5Hkscs), "4\n"},
+    {"CutOffAfterATwoCharacterSequence", withTriangle("1\n2 3 \x88\x62\x88", big5Hkscs), "", 1, undecodable},
+    {"InvalidByte", withTriangle("1\n2 3 \xFF\n", big5Hkscs), "", 1, undecodable},
+};
+
+// The BIG5-HKSCS locale, made by localedef once for this test binary in a
+// temporary directory that is removed at exit.
+class MadeLocale {
+public:
+    MadeLocale() {
+        std::string pattern = (fs::temp_directory_path() / "locale-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) return;
+        dir_ = pattern;
+        command_ = "timeout 300 localedef -c -i zh_HK -f BIG5-HKSCS " + (dir_ / big5Hkscs).string();
+        const int status = std::system(command_.c_str());
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    ~MadeLocale() {
+        std::error_code ignored;
+        if (!dir_.empty()) fs::remove_all(dir_, ignored);
+    }
+    MadeLocale(const MadeLocale&) = delete;
+    MadeLocale& operator=(const MadeLocale&) = delete;
+
+    bool made() const { return !dir_.empty() && fs::exists(dir_ / big5Hkscs / "LC_CTYPE"); }
+    std::string problem() const {
+        return "no locale from \"" + command_ + "\" (exit status " + std::to_string(exitStatus_) +
+               "; localedef and its locale sources come with the Debian packages libc-bin and locales)";
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+    std::string command_ = "localedef";
+    int exitStatus_ = -1;
+};
+
+const MadeLocale& big5HkscsLocale() {
+    static const MadeLocale locale;
+    return locale;
+}
+
+class Big5HkscsCase : public testing::TestWithParam<harness::Case> {};
+
+TEST_P(Big5HkscsCase, Behaves) {
+    const MadeLocale& locale = big5HkscsLocale();
+    ASSERT_TRUE(locale.made()) << locale.problem();
+    harness::Case c = GetParam();
+    c.call.env.push_back("LOCPATH=" + locale.dir().string());
+    harness::check(c);
+}
 
 // A run of 67 whose "p067_triangle.txt" the given step makes, for the file
 // kinds that are not plain files with contents.
@@ -114,6 +181,7 @@ harness::Invocation withTriangleMadeBy(std::function<void(const fs::path&)> make
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Program67, ProgramCase, testing::ValuesIn(cases), harness::caseName);
+INSTANTIATE_TEST_SUITE_P(Program67, Big5HkscsCase, testing::ValuesIn(big5HkscsCases), harness::caseName);
 
 TEST(Program67Files, DirectoryInPlaceOfTheFile) {
     harness::check({"Directory", withTriangleMadeBy([](const fs::path& triangle) { fs::create_directory(triangle); }),
