@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/close_range.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -209,6 +210,9 @@ bool limit(int resource, std::optional<rlim_t> bytes) {
     if (dup2(plan.in, 0) < 0 || (plan.out >= 0 ? dup2(plan.out, 1) : close(1)) < 0 ||
         dup2(plan.err, 2) < 0)
         fail(plan, Step::streams);
+    // Nothing else the tests hold open reaches the program; where the
+    // kernel cannot do this, they stay open.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     if (chdir(plan.dir) < 0) fail(plan, Step::directory);
     if (!limit(RLIMIT_AS, plan.addressSpaceLimit) || !limit(RLIMIT_STACK, plan.stackLimit))
         fail(plan, Step::limits);
