@@ -2,13 +2,17 @@
 // as it is.
 #include "run.hpp"
 
+#include <grp.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -80,10 +84,20 @@ TEST(HarnessOutput, EachModeAsAWriterMeetsIt) {
 }
 
 TEST(HarnessLimits, AreSetForTheProgram) {
-    harness::Invocation call = shell("ulimit -v; ulimit -s; grep SigBlk /proc/$$/status");
+    harness::Invocation call = shell("ulimit -v; ulimit -s");
     call.addressSpaceLimit = rlim_t{1} << 30;
     call.stackLimit = rlim_t{1} << 20;
-    EXPECT_EQ(harness::run(call).out, "1048576\n1024\nSigBlk:\t0000000000000000\n");
+    EXPECT_EQ(harness::run(call).out, "1048576\n1024\n");
+}
+
+TEST(HarnessSignals, ProgramStartsWithNoneBlocked) {
+    sigset_t blocked, previous;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &blocked, &previous);
+    const harness::Outcome outcome = harness::run({"/bin/grep", {"SigBlk", "/proc/self/status"}});
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    EXPECT_EQ(outcome.out, "SigBlk:\t0000000000000000\n");
 }
 
 // A program in a directory only the superuser can enter, as a build tree
@@ -96,14 +110,21 @@ TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
     fs::copy_file("/bin/sh", hidden / "sh");
     harness::Invocation call{(hidden / "sh").string(), {"-c", "id -u; id -G; echo $0"}};
     call.unprivileged = true;
+    // A supplementary group for the program not to keep.
+    std::vector<gid_t> groups(static_cast<std::size_t>(getgroups(0, nullptr)));
+    getgroups(static_cast<int>(groups.size()), groups.data());
+    const gid_t extra = 4;
+    ASSERT_EQ(setgroups(1, &extra), 0);
     harness::Outcome outcome;
+    std::optional<std::string> cannotChangeUser;
     try {
         outcome = harness::run(call);
     } catch (const harness::CannotChangeUser& e) {
-        fs::remove_all(hidden);
-        GTEST_SKIP() << e.what();
+        cannotChangeUser = e.what();
     }
+    setgroups(groups.size(), groups.data());
     fs::remove_all(hidden);
+    if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
     EXPECT_TRUE(outcome.out.starts_with("65534\n65534\n/")) << outcome.out;
     EXPECT_TRUE(outcome.out.ends_with("/sh\n")) << outcome.out;
 }
