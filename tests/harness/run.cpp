@@ -130,13 +130,22 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
+// Whether a failure to take another user's identity or give it a file means
+// that this process may not, rather than that something is broken.
+bool mayNotChangeUser(int error) { return error == EPERM || error == EINVAL; }
+
+void giveToNobody(const fs::path& path) {
+    if (lchown(path.c_str(), nobody, nogroup) == 0) return;
+    const std::string what = "cannot give " + path.string() + " to nobody";
+    if (mayNotChangeUser(errno)) throw CannotChangeUser(what + ": " + std::strerror(errno));
+    throw systemError(what);
+}
+
 // Gives the working directory and everything in it to nobody, modes as they
 // are.
 void handOver(const fs::path& dir) {
-    if (lchown(dir.c_str(), nobody, nogroup) < 0) throw systemError("chown " + dir.string());
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
-        if (lchown(entry.path().c_str(), nobody, nogroup) < 0)
-            throw systemError("chown " + entry.path().string());
+    giveToNobody(dir);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) giveToNobody(entry.path());
 }
 
 // A copy of the program in a directory anyone can enter, for a build tree
@@ -243,7 +252,7 @@ void checkStarted(const Fd& report, pid_t pid, const std::string& program) {
         case Step::directory: throw systemError("working directory for " + program, failure.error);
         case Step::limits: throw systemError("resource limits for " + program, failure.error);
         case Step::user:
-            if (failure.error == EPERM || failure.error == EINVAL)
+            if (mayNotChangeUser(failure.error))
                 throw CannotChangeUser("cannot run " + program + " as nobody: " + std::strerror(failure.error));
             throw systemError("user for " + program, failure.error);
         case Step::exec: throw systemError("cannot run " + program, failure.error);

@@ -101,20 +101,20 @@ TEST(HarnessSignals, ProgramStartsWithNoneBlocked) {
 }
 
 // A program in a directory only the superuser can enter, as a build tree
-// under /root is.
+// under /root is, run by a superuser with a supplementary group.
 TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser changes its user";
+    std::vector<gid_t> groups(static_cast<std::size_t>(getgroups(0, nullptr)));
+    getgroups(static_cast<int>(groups.size()), groups.data());
+    const gid_t extra = 4;
+    if (setgroups(1, &extra) != 0) GTEST_SKIP() << "cannot set supplementary groups";
+
     const fs::path hidden = fs::temp_directory_path() / ("harness-" + std::to_string(getpid()));
     fs::create_directory(hidden);
     fs::permissions(hidden, fs::perms::owner_all);
     fs::copy_file("/bin/sh", hidden / "sh");
     harness::Invocation call{(hidden / "sh").string(), {"-c", "id -u; id -G; echo $0"}};
     call.unprivileged = true;
-    // A supplementary group for the program not to keep.
-    std::vector<gid_t> groups(static_cast<std::size_t>(getgroups(0, nullptr)));
-    getgroups(static_cast<int>(groups.size()), groups.data());
-    const gid_t extra = 4;
-    ASSERT_EQ(setgroups(1, &extra), 0);
     harness::Outcome outcome;
     std::optional<std::string> cannotChangeUser;
     try {
@@ -124,6 +124,7 @@ TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
     }
     setgroups(groups.size(), groups.data());
     fs::remove_all(hidden);
+
     if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
     EXPECT_TRUE(outcome.out.starts_with("65534\n65534\n/")) << outcome.out;
     EXPECT_TRUE(outcome.out.ends_with("/sh\n")) << outcome.out;
