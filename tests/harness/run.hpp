@@ -28,10 +28,11 @@ enum class Output { file, full, closed, closedPipe };
 // How long a run may take before its whole process group is killed.
 inline constexpr std::chrono::seconds defaultTimeLimit{60};
 
-// One run of a built program: bin/<program> with these arguments, this
-// standard input, these files in a fresh working directory (and whatever
-// setUp makes there, for entries that are not plain files), and these
-// NAME=VALUE settings added to the environment.
+// One run of a built program: bin/<program> (or the program itself, given
+// an absolute path) with these arguments, this standard input, these files
+// in a fresh working directory (and whatever setUp makes there, for entries
+// that are not plain files), and these NAME=VALUE settings added to the
+// environment.
 struct Invocation {
     std::string program;
     std::vector<std::string> args = {};
