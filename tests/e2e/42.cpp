@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -50,11 +48,12 @@ const std::vector<harness::Case> cases = {
 
 INSTANTIATE_TEST_SUITE_P(Program42, ProgramCase, testing::ValuesIn(cases), harness::caseName);
 
+// Unprivileged, since file permissions do not bind the superuser.
 TEST(Program42Files, UnreadableFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
-    harness::check({"Unreadable", withWordFileMadeBy([](const fs::path& file) {
-                        std::ofstream(file) << "\"A\"";
-                        fs::permissions(file, fs::perms::none);
-                    }),
-                    "", 1, "42: cannot read p042_words.txt: Permission denied\n"});
+    harness::Invocation call = withWordFileMadeBy([](const fs::path& file) {
+        std::ofstream(file) << "\"A\"";
+        fs::permissions(file, fs::perms::none);
+    });
+    call.unprivileged = true;
+    harness::check({"Unreadable", call, "", 1, "42: cannot read p042_words.txt: Permission denied\n"});
 }

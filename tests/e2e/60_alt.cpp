@@ -2,10 +2,15 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // No five primes up to 8000 have the pair property: the exhausted search
-// fails on the first element of its empty result.
+// fails on the first element of its empty result. The search takes a
+// quarter of the default time limit under the sanitizers alone, so it gets
+// more.
 const std::vector<harness::Case> cases = {
-    {"ExhaustedSearchFailsOnEmptyList", {"60_alt"}, "", 1, "60_alt: List.first: empty list\n"},
+    {"ExhaustedSearchFailsOnEmptyList", {.program = "60_alt", .timeLimit = 180s}, "", 1,
+     "60_alt: List.first: empty list\n"},
 };
 
 }  // namespace

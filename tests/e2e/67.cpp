@@ -188,11 +188,13 @@ TEST(Program67Files, DirectoryInPlaceOfTheFile) {
                     "", 1, "67: p067_triangle.txt: File.open: inappropriate type (is a directory)\n"});
 }
 
+// Unprivileged, since the superuser reads files without read permission.
 TEST(Program67Files, UnreadableFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads files without read permission";
-    harness::check({"Unreadable", withTriangleMadeBy([](const fs::path& triangle) {
-                        std::ofstream(triangle) << "5\n";
-                        fs::permissions(triangle, fs::perms::none);
-                    }),
-                    "", 1, "67: p067_triangle.txt: File.open: permission denied (Permission denied)\n"});
+    harness::Invocation call = withTriangleMadeBy([](const fs::path& triangle) {
+        std::ofstream(triangle) << "5\n";
+        fs::permissions(triangle, fs::perms::none);
+    });
+    call.unprivileged = true;
+    harness::check({"Unreadable", call, "", 1,
+                    "67: p067_triangle.txt: File.open: permission denied (Permission denied)\n"});
 }

@@ -1,17 +1,21 @@
 #include "run.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/close_range.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
-#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -19,6 +23,10 @@ namespace harness {
 namespace {
 
 namespace fs = std::filesystem;
+using std::chrono::steady_clock;
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
 
 void writeFile(const fs::path& path, const std::string& content) {
     std::ofstream file(path, std::ios::binary);
@@ -32,12 +40,16 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::runtime_error systemError(const std::string& what, int error = errno) {
+    return std::runtime_error(what + ": " + std::strerror(error));
+}
+
 // A fresh temporary directory, removed with everything in it at scope end.
 class TempDir {
 public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "e2e-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        if (mkdtemp(pattern.data()) == nullptr) throw systemError("mkdtemp");
         path_ = pattern;
     }
     ~TempDir() {
@@ -51,6 +63,53 @@ public:
 private:
     fs::path path_;
 };
+
+// A file descriptor, closed at scope end.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd& operator=(Fd&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    int get() const { return fd_; }
+    void reset() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+Fd openFile(const fs::path& path, int flags) {
+    const int fd = open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) throw systemError("cannot open " + path.string());
+    return Fd(fd);
+}
+
+struct Pipe {
+    Fd read, write;
+};
+
+Pipe makePipe() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) < 0) throw systemError("pipe");
+    return {Fd(fds[0]), Fd(fds[1])};
+}
+
+// The descriptor the program gets as standard output; none when closed.
+Fd standardOutput(Output output, const fs::path& file) {
+    switch (output) {
+        case Output::file: return openFile(file, O_WRONLY | O_CREAT | O_TRUNC);
+        case Output::full: return openFile("/dev/full", O_WRONLY);
+        case Output::closed: return Fd();
+        case Output::closedPipe: return std::move(makePipe().write);
+    }
+    throw std::logic_error("unknown output");
+}
 
 // The parent's environment with the given NAME=VALUE entries put over it.
 std::vector<std::string> environment(const std::vector<std::string>& overrides) {
@@ -71,50 +130,247 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
+// Whether a failure to take another user's identity or give it a file means
+// that this process may not, rather than that something is broken.
+bool mayNotChangeUser(int error) { return error == EPERM || error == EINVAL; }
+
+void giveToNobody(const fs::path& path) {
+    if (lchown(path.c_str(), nobody, nogroup) == 0) return;
+    const std::string what = "cannot give " + path.string() + " to nobody";
+    if (mayNotChangeUser(errno)) throw CannotChangeUser(what + ": " + std::strerror(errno));
+    throw systemError(what);
+}
+
+// Gives the working directory and everything in it to nobody, modes as they
+// are.
+void handOver(const fs::path& dir) {
+    giveToNobody(dir);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) giveToNobody(entry.path());
+}
+
+// A copy of the program in a directory anyone can enter, for a build tree
+// that nobody cannot reach.
+fs::path reachableCopy(const fs::path& program, const fs::path& dir) {
+    const fs::perms executable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;
+    const fs::path copy = dir / program.filename();
+    fs::permissions(dir, executable);
+    fs::copy_file(program, copy);
+    fs::permissions(copy, executable);
+    return copy;
+}
+
+// Ignores SIGPIPE while in scope, so that writing into a pipe whose program
+// has ended gives EPIPE instead of ending the tests.
+class SigpipeIgnored {
+public:
+    SigpipeIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &previous_);
+    }
+    ~SigpipeIgnored() { sigaction(SIGPIPE, &previous_, nullptr); }
+    SigpipeIgnored(const SigpipeIgnored&) = delete;
+    SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
+// What the child does between fork and exec, prepared beforehand so that the
+// child only makes system calls.
+struct Plan {
+    int in, out, err;  // out is -1 for a closed standard output
+    int report;        // gets a Failure if the child cannot exec
+    const char* dir;
+    std::optional<rlim_t> addressSpaceLimit, stackLimit;
+    bool asNobody;
+    char** argv;
+    char** envp;
+};
+
+enum class Step { streams, directory, limits, user, exec };
+
+struct Failure {
+    Step step;
+    int error;
+};
+
+[[noreturn]] void fail(const Plan& plan, Step step) {
+    const Failure failure{step, errno};
+    [[maybe_unused]] const ssize_t ignored = write(plan.report, &failure, sizeof failure);
+    _exit(127);
+}
+
+bool limit(int resource, std::optional<rlim_t> bytes) {
+    if (!bytes) return true;
+    const rlimit value{*bytes, *bytes};
+    return setrlimit(resource, &value) == 0;
+}
+
+[[noreturn]] void becomeProgram(const Plan& plan) {
+    // Its own process group, so that a time limit ends whatever it starts.
+    setpgid(0, 0);
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    if (dup2(plan.in, 0) < 0 || (plan.out >= 0 ? dup2(plan.out, 1) : close(1)) < 0 ||
+        dup2(plan.err, 2) < 0)
+        fail(plan, Step::streams);
+    // Nothing else the tests hold open reaches the program; where the
+    // kernel cannot do this, they stay open.
+    close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+    if (chdir(plan.dir) < 0) fail(plan, Step::directory);
+    if (!limit(RLIMIT_AS, plan.addressSpaceLimit) || !limit(RLIMIT_STACK, plan.stackLimit))
+        fail(plan, Step::limits);
+    if (plan.asNobody && (setgroups(0, nullptr) < 0 || setgid(nogroup) < 0 || setuid(nobody) < 0))
+        fail(plan, Step::user);
+    execve(plan.argv[0], plan.argv, plan.envp);
+    fail(plan, Step::exec);
+}
+
+int reap(pid_t pid) {
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0)
+        if (errno != EINTR) throw systemError("waitpid");
+    return wstatus;
+}
+
+// Throws what the child reported before exec, if anything.
+void checkStarted(const Fd& report, pid_t pid, const std::string& program) {
+    Failure failure{};
+    ssize_t got;
+    while ((got = read(report.get(), &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    if (got == 0) return;
+    reap(pid);
+    if (got != sizeof failure) throw std::runtime_error("lost the start of " + program);
+    switch (failure.step) {
+        case Step::streams: throw systemError("standard streams for " + program, failure.error);
+        case Step::directory: throw systemError("working directory for " + program, failure.error);
+        case Step::limits: throw systemError("resource limits for " + program, failure.error);
+        case Step::user:
+            if (mayNotChangeUser(failure.error))
+                throw CannotChangeUser("cannot run " + program + " as nobody: " + std::strerror(failure.error));
+            throw systemError("user for " + program, failure.error);
+        case Step::exec: throw systemError("cannot run " + program, failure.error);
+    }
+}
+
+// Writes what it can of the pending input without blocking; the rest is
+// still pending. A program that has closed its input gets no more.
+std::string_view feed(int fd, std::string_view pending) {
+    const ssize_t written = write(fd, pending.data(), pending.size());
+    if (written >= 0) return pending.substr(static_cast<std::size_t>(written));
+    if (errno == EAGAIN || errno == EINTR) return pending;
+    return {};
+}
+
+struct Ending {
+    int wstatus;
+    bool timedOut;
+};
+
+// Waits for the child to end, feeding the input pipe (if any) as it takes
+// it, and kills its process group once the time limit has passed.
+Ending await(pid_t pid, const Fd& input, std::string_view pending, std::chrono::seconds timeLimit) {
+    const auto deadline = steady_clock::now() + timeLimit;
+    const Fd exited(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    const int pollPeriod = exited.get() >= 0 ? -1 : 10;  // milliseconds, without a pidfd
+    while (true) {
+        int wstatus = 0;
+        const pid_t ended = waitpid(pid, &wstatus, WNOHANG);
+        if (ended == pid) return {wstatus, false};
+        if (ended < 0 && errno != EINTR) throw systemError("waitpid");
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0) {
+            kill(-pid, SIGKILL);
+            return {reap(pid), true};
+        }
+        const bool writing = input.get() >= 0 && !pending.empty();
+        pollfd events[] = {{exited.get(), POLLIN, 0}, {writing ? input.get() : -1, POLLOUT, 0}};
+        const int timeout = pollPeriod < 0 ? static_cast<int>(left.count())
+                                           : std::min(pollPeriod, static_cast<int>(left.count()));
+        if (poll(events, 2, timeout) < 0 && errno != EINTR) throw systemError("poll");
+        if (events[1].revents != 0) pending = feed(input.get(), pending);
+    }
+}
+
 }  // namespace
 
 Outcome run(const Invocation& call) {
+    const bool asNobody = call.unprivileged && geteuid() == 0;
     const TempDir work;
     const TempDir io;  // standard streams live outside the program's directory
     for (const File& f : call.files) writeFile(work.path() / f.name, f.content);
     if (call.setUp) call.setUp(work.path());
-    const fs::path in = io.path() / "stdin", out = io.path() / "stdout", err = io.path() / "stderr";
-    writeFile(in, call.input);
+    std::optional<TempDir> bin;
+    fs::path program = fs::path(PROGRAM_DIR) / call.program;
+    if (asNobody) {
+        handOver(work.path());
+        program = reachableCopy(program, bin.emplace().path());
+    }
 
-    std::vector<std::string> argv{(fs::path(PROGRAM_DIR) / call.program).string()};
+    Fd in, inputPipe;
+    if (call.inputStaysOpen) {
+        Pipe pipe = makePipe();
+        if (fcntl(pipe.write.get(), F_SETFL, O_NONBLOCK) < 0) throw systemError("fcntl");
+        in = std::move(pipe.read);
+        inputPipe = std::move(pipe.write);
+    } else {
+        writeFile(io.path() / "stdin", call.input);
+        in = openFile(io.path() / "stdin", O_RDONLY);
+    }
+    const fs::path outPath = io.path() / "stdout", errPath = io.path() / "stderr";
+    Fd out = standardOutput(call.output, outPath);
+    Fd err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC);
+    Pipe report = makePipe();
+
+    std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), call.args.begin(), call.args.end());
     std::vector<std::string> envp = environment(call.env);
     std::vector<char*> argvPointers = pointers(argv), envpPointers = pointers(envp);
-    const std::string dir = work.path().string(), inPath = in.string(), outPath = out.string(),
-                      errPath = err.string();
+    const std::string dir = work.path().string();
+    const Plan plan{in.get(),           out.get(),         err.get(), report.write.get(), dir.c_str(),
+                    call.addressSpaceLimit, call.stackLimit, asNobody, argvPointers.data(),
+                    envpPointers.data()};
 
+    const SigpipeIgnored sigpipeIgnored;
     const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        const int inFd = open(inPath.c_str(), O_RDONLY);
-        const int outFd = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (inFd < 0 || outFd < 0 || errFd < 0 || dup2(inFd, 0) < 0 || dup2(outFd, 1) < 0 ||
-            dup2(errFd, 2) < 0 || chdir(dir.c_str()) < 0)
-            _exit(126);
-        execve(argvPointers[0], argvPointers.data(), envpPointers.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0)
-        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    if (pid < 0) throw systemError("fork");
+    if (pid == 0) becomeProgram(plan);
+    setpgid(pid, pid);  // as the child does, whichever comes first
+    in.reset();
+    out.reset();
+    err.reset();
+    report.write.reset();
+    checkStarted(report.read, pid, call.program);
+    const Ending ending = await(pid, inputPipe, call.input, call.timeLimit);
+    inputPipe.reset();
 
     Outcome outcome;
-    outcome.out = readFile(out);
-    outcome.err = readFile(err);
-    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    if (call.output == Output::file) outcome.out = readFile(outPath);
+    outcome.err = readFile(errPath);
+    outcome.status = WIFEXITED(ending.wstatus) ? WEXITSTATUS(ending.wstatus) : 128 + WTERMSIG(ending.wstatus);
+    outcome.timedOut = ending.timedOut;
     return outcome;
 }
 
 std::string expected(const std::string& name) { return readFile(fs::path(EXPECTED_DIR) / name); }
 
 void check(const Case& c) {
-    const Outcome outcome = run(c.call);
+    Outcome outcome;
+    try {
+        outcome = run(c.call);
+    } catch (const CannotChangeUser& e) {
+        GTEST_SKIP() << e.what();
+    }
+    if (outcome.timedOut) {
+        ADD_FAILURE() << c.call.program << " timed out after " << c.call.timeLimit.count() << " s";
+        return;
+    }
     EXPECT_EQ(outcome.out, c.out) << "standard output of " << c.call.program;
     EXPECT_EQ(outcome.status, c.status) << "exit status of " << c.call.program
                                         << "; standard error:\n" << outcome.err;

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,10 +20,19 @@ struct File {
     std::string content;
 };
 
-// One run of a built program: bin/<program> with these arguments, this
-// standard input, these files in a fresh working directory (and whatever
-// setUp makes there, for entries that are not plain files), and these
-// NAME=VALUE settings added to the environment.
+// Where a run's standard output goes: a file the outcome reads back,
+// /dev/full, nowhere (descriptor 1 not open), or a pipe whose reading end is
+// closed before the program starts.
+enum class Output { file, full, closed, closedPipe };
+
+// How long a run may take before its whole process group is killed.
+inline constexpr std::chrono::seconds defaultTimeLimit{60};
+
+// One run of a built program: bin/<program> (or the program itself, given
+// an absolute path) with these arguments, this standard input, these files
+// in a fresh working directory (and whatever setUp makes there, for entries
+// that are not plain files), and these NAME=VALUE settings added to the
+// environment.
 struct Invocation {
     std::string program;
     std::vector<std::string> args = {};
@@ -28,12 +40,29 @@ struct Invocation {
     std::vector<File> files = {};
     std::vector<std::string> env = {};
     std::function<void(const std::filesystem::path& workDir)> setUp = {};
+    // Standard input is a pipe that gets the input and stays open until the
+    // program has ended, instead of a file that ends after it.
+    bool inputStaysOpen = false;
+    Output output = Output::file;
+    std::optional<rlim_t> addressSpaceLimit = {};  // bytes
+    std::optional<rlim_t> stackLimit = {};         // bytes
+    // When the tests run as the superuser, the program runs as nobody
+    // (user and group 65534, no supplementary groups).
+    bool unprivileged = false;
+    std::chrono::seconds timeLimit = defaultTimeLimit;
 };
 
 struct Outcome {
-    std::string out;
+    std::string out;  // empty unless the output went to a file
     std::string err;
     int status = -1;  // exit status, or 128 + signal number
+    bool timedOut = false;
+};
+
+// Thrown by run when an unprivileged run cannot change its user, as in a
+// user namespace that maps no other user.
+struct CannotChangeUser : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 Outcome run(const Invocation& call);
@@ -51,6 +80,7 @@ struct Case {
     std::optional<std::string> err = std::nullopt;
 };
 
+// Fails a case that times out; skips one that cannot change its user.
 void check(const Case& c);
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }

@@ -1,0 +1,133 @@
+// The harness itself, run on system tools: an absolute program path is used
+// as it is.
+#include "run.hpp"
+
+#include <grp.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+harness::Invocation shell(const std::string& script) { return {"/bin/sh", {"-c", script}}; }
+
+// Whether the process is gone, or a zombie that has only to be reaped.
+bool ended(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string field;
+    for (int i = 0; i < 3 && stat >> field; ++i) {
+    }
+    return !stat || field == "Z";
+}
+
+TEST(HarnessTimeLimit, KillsTheWholeProcessGroup) {
+    harness::Invocation call = shell("sleep 1000 & echo $!; wait");
+    call.timeLimit = 1s;
+    const harness::Outcome outcome = harness::run(call);
+    ASSERT_TRUE(outcome.timedOut);
+    const std::string sleeper = outcome.out.substr(0, outcome.out.find('\n'));
+    ASSERT_FALSE(sleeper.empty());
+    // The killed sleep may take a moment to be reaped by whoever inherits it.
+    for (int tries = 0; tries < 100 && !ended(sleeper); ++tries) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(ended(sleeper)) << "process " << sleeper << " outlived its group";
+}
+
+TEST(HarnessTimeLimit, HoldsWhileUnreadInputFillsThePipe) {
+    harness::Invocation call = shell("sleep 1000");
+    call.input = std::string(4 << 20, 'x');
+    call.inputStaysOpen = true;
+    call.timeLimit = 1s;
+    EXPECT_TRUE(harness::run(call).timedOut);
+}
+
+TEST(HarnessInput, MoreThanThePipeHoldsArrivesWhole) {
+    std::string input;
+    for (int i = 0; input.size() < (4 << 20); ++i) input += std::to_string(i) + ' ';
+    harness::Invocation call = shell("exec head -c " + std::to_string(input.size()));
+    call.input = input;
+    call.inputStaysOpen = true;
+    const harness::Outcome outcome = harness::run(call);
+    EXPECT_EQ(outcome.out, input);
+    EXPECT_EQ(outcome.status, 0);
+}
+
+// Where one byte goes in each mode. Killed by SIGPIPE on the closed pipe: it
+// has no reader, and the program gets SIGPIPE's default action although the
+// harness ignores it.
+TEST(HarnessOutput, EachModeAsAWriterMeetsIt) {
+    const auto writeByte = [](harness::Output output) {
+        harness::Invocation call = shell("exec dd if=/dev/zero bs=1 count=1 status=none");
+        call.output = output;
+        return harness::run(call);
+    };
+    const auto mentions = [](const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    };
+    const harness::Outcome file = writeByte(harness::Output::file);
+    EXPECT_EQ(file.out, std::string(1, '\0'));
+    EXPECT_EQ(file.status, 0);
+    EXPECT_TRUE(mentions(writeByte(harness::Output::full).err, "No space left on device"));
+    EXPECT_TRUE(mentions(writeByte(harness::Output::closed).err, "Bad file descriptor"));
+    const harness::Outcome pipe = writeByte(harness::Output::closedPipe);
+    EXPECT_EQ(pipe.status, 128 + SIGPIPE);
+    EXPECT_EQ(pipe.out, "");
+}
+
+TEST(HarnessLimits, AreSetForTheProgram) {
+    harness::Invocation call = shell("ulimit -v; ulimit -s");
+    call.addressSpaceLimit = rlim_t{1} << 30;
+    call.stackLimit = rlim_t{1} << 20;
+    EXPECT_EQ(harness::run(call).out, "1048576\n1024\n");
+}
+
+TEST(HarnessSignals, ProgramStartsWithNoneBlocked) {
+    sigset_t blocked, previous;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &blocked, &previous);
+    const harness::Outcome outcome = harness::run({"/bin/grep", {"SigBlk", "/proc/self/status"}});
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    EXPECT_EQ(outcome.out, "SigBlk:\t0000000000000000\n");
+}
+
+// A program in a directory only the superuser can enter, as a build tree
+// under /root is, run by a superuser with a supplementary group.
+TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser changes its user";
+    std::vector<gid_t> groups(static_cast<std::size_t>(getgroups(0, nullptr)));
+    getgroups(static_cast<int>(groups.size()), groups.data());
+    const gid_t extra = 4;
+    if (setgroups(1, &extra) != 0) GTEST_SKIP() << "cannot set supplementary groups";
+
+    const fs::path hidden = fs::temp_directory_path() / ("harness-" + std::to_string(getpid()));
+    fs::create_directory(hidden);
+    fs::permissions(hidden, fs::perms::owner_all);
+    fs::copy_file("/bin/sh", hidden / "sh");
+    harness::Invocation call{(hidden / "sh").string(), {"-c", "id -u; id -G; echo $0"}};
+    call.unprivileged = true;
+    harness::Outcome outcome;
+    std::optional<std::string> cannotChangeUser;
+    try {
+        outcome = harness::run(call);
+    } catch (const harness::CannotChangeUser& e) {
+        cannotChangeUser = e.what();
+    }
+    setgroups(groups.size(), groups.data());
+    fs::remove_all(hidden);
+
+    if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
+    EXPECT_TRUE(outcome.out.starts_with("65534\n65534\n/")) << outcome.out;
+    EXPECT_TRUE(outcome.out.ends_with("/sh\n")) << outcome.out;
+}
+
+}  // namespace
