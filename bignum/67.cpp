@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "exit_checks.hpp"
 #include "failure.hpp"
 #include "frame.hpp"
 #include "integer.hpp"
@@ -36,7 +37,11 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-[[noreturn]] void failOpen(int error) { throw Failure(openFailureMessage(triangleFile, error)); }
+// Exhausted memory ends the program as everywhere else.
+[[noreturn]] void failOpen(int error) {
+    if (error == ENOMEM) common::reportOutOfMemory();
+    throw Failure(openFailureMessage(triangleFile, error));
+}
 
 // The bytes of the file. A directory of that name opens for reading, so it
 // is refused here as the wrong type of file.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
 
 namespace common {
@@ -40,9 +41,20 @@ void checkOutputAtExit() noexcept {
     std::_Exit(EXIT_FAILURE);
 }
 
+std::terminate_handler defaultTerminate = nullptr;
+
+// The runtime ends a throw whose exception object it cannot allocate by
+// terminating with no exception in flight; no other path of these programs
+// terminates without one.
+void terminateForLackOfMemory() {
+    if (!std::current_exception()) reportOutOfMemory();
+    defaultTerminate();
+}
+
 bool installChecks() noexcept {
     std::atexit(checkOutputAtExit);
     std::set_new_handler(reportOutOfMemory);
+    defaultTerminate = std::set_terminate(terminateForLackOfMemory);
     return true;
 }
 

@@ -4,7 +4,8 @@
 //   for any reason but a reader that went away (EPIPE), "<name>: write error:
 //   <the system's text for the error>" and a line feed go to standard error
 //   and the exit status becomes 1;
-// - when memory is exhausted, what standard output holds is flushed,
+// - when memory is exhausted (an allocation by new, or an exception that
+//   cannot be thrown for want of memory), what standard output holds is flushed,
 //   "<name>: out of memory" and a line feed go to standard error and the
 //   process exits with status 1.
 // <name> is the last component of the name under which the process was started.

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "exit_checks.hpp"
+
 namespace {
 
 const char* const fileName = "p042_words.txt";
@@ -23,8 +25,10 @@ bool isPerfectSquare(int x) {
 // t = m(m + 1) / 2 for some m >= 0 exactly when 8t + 1 is a perfect square.
 bool isTriangular(int n) { return isPerfectSquare(8 * n + 1); }
 
-// Reports that the word file cannot be read, and why; the exit status to end with.
+// Reports that the word file cannot be read, and why; the exit status to end
+// with. Exhausted memory ends the program as everywhere else.
 int cannotRead(int error) {
+    if (error == ENOMEM) common::reportOutOfMemory();
     std::fprintf(stderr, "42: cannot read %s: %s\n", fileName, std::strerror(error));
     return 1;
 }
