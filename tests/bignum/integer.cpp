@@ -151,6 +151,7 @@ TEST(IntegerDifferential, NegationAbsoluteValueAndComparison) {
             ASSERT_EQ(x > y, expected > 0) << text(a.get()) << " > " << text(b.get());
             ASSERT_EQ(x <= y, expected <= 0);
             ASSERT_EQ(x >= y, expected >= 0);
+            ASSERT_EQ(x <=> y, expected <=> 0);
         }
     }
 }
