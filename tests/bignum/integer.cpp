@@ -427,15 +427,15 @@ TEST(Integer, DivisionByZeroFails) {
 TEST(Integer, CopiesMovesAndAliasing) {
     const Integer big = pow(Integer(7), 40);
     Integer x = big;
-    x += x;
+    Integer& self = x;
+    x += self;
     EXPECT_EQ(x, big * Integer(2));
-    x -= x;
+    x -= self;
     EXPECT_EQ(x, Integer(0));
     EXPECT_TRUE(x.fitsInt64());
     x = big;
-    x *= x;
+    x *= self;
     EXPECT_EQ(x, pow(Integer(7), 80));
-    Integer& self = x;
     x = self;  // self-assignment keeps the value
     EXPECT_EQ(x, pow(Integer(7), 80));
     x = std::move(self);
