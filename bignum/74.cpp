@@ -1,14 +1,14 @@
 // How many starts from 3 to 1000000 have a digit-factorial chain of exactly
 // sixty distinct terms, with every chain length met kept in one memo map.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "failure.hpp"
 #include "frame.hpp"
 #include "integer.hpp"
-#include "ordered_map.hpp"
 #include "show.hpp"
 
 namespace {
@@ -22,57 +22,50 @@ const ChainLengths& knownChainLengths() {
     return seed;
 }
 
-// d! for a digit d: d is compared with 0, 1, ..., 9 in turn, and the first
-// equal one gives the value.
+// d! for d = 0, 1, ..., 9, at index d.
+constexpr std::array<std::int64_t, 10> digitFactorials{1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880};
+
+// d! for a digit d: a case analysis with one alternative for each of 0, 1,
+// ..., 9, tried in that order. At most one of them equals d, and only an
+// inline d from 0 to 9 matches, so the value is read at index d.
 Integer digitFactorial(const Integer& d) {
-    if (d == 0) return 1;
-    if (d == 1) return 1;
-    if (d == 2) return 2;
-    if (d == 3) return 6;
-    if (d == 4) return 24;
-    if (d == 5) return 120;
-    if (d == 6) return 720;
-    if (d == 7) return 5040;
-    if (d == 8) return 40320;
-    if (d == 9) return 362880;
-    failNoAlternative("74:(5,20)-(15,15)");
+    if (!d.fitsInt64() || d.toInt64() < 0 || d.toInt64() > 9) failNoAlternative("74:(5,20)-(15,15)");
+    return digitFactorials[static_cast<std::size_t>(d.toInt64())];
 }
 
-// The sum of the factorials of the decimal digits of n >= 0.
+// The sum of the factorials of the decimal digits of n >= 0. The digits are
+// taken by repeated division by 10, which gives those of the decimal text
+// (0 has the one digit 0) without forming it; the order of the terms does
+// not change the sum.
 Integer digitFactorialSum(const Integer& n) {
     Integer sum = 0;
-    for (const char digit : n.toString()) sum += digitFactorial(digit - '0');
+    Integer rest = n;
+    do {
+        auto [quotient, digit] = quotRem(rest, 10);
+        sum += digitFactorial(digit);
+        rest = std::move(quotient);
+    } while (rest > 0);
     return sum;
 }
 
-// The chain length of n and the map extended by every number whose length
-// was worked out on the way. The walk goes on to the first number in the
-// map; the new numbers then get their lengths from the last one back to n.
-std::pair<Integer, ChainLengths> chainLength(const Integer& n, ChainLengths map) {
-    std::vector<Integer> walked;
-    Integer term = n;
-    std::optional<Integer> known;
-    while (!(known = lookup(map, term))) {
-        walked.push_back(term);
-        term = digitFactorialSum(term);
-    }
-    Integer length = *known;
-    for (auto number = walked.rbegin(); number != walked.rend(); ++number) {
-        length += 1;
-        map.emplace(*number, length);
-    }
-    return {length, std::move(map)};
+// The chain length of n, with every number whose length is worked out on
+// the way added to lengths. A number in the map gives its length at once;
+// any other number is one more than its successor, which is worked out
+// first, so the new numbers enter from the last one back to n. Each version
+// of the map serves only the next step, so one map is updated in place.
+Integer chainLength(const Integer& n, ChainLengths& lengths) {
+    if (const auto found = lengths.find(n); found != lengths.end()) return found->second;
+    Integer length = chainLength(digitFactorialSum(n), lengths) + 1;
+    lengths.emplace(n, length);
+    return length;
 }
 
 // The starts from 1000000 down to 3, threading one map through all of them.
 Integer sixtyTermChains() {
     Integer count = 0;
-    ChainLengths map = knownChainLengths();
-    for (Integer start = 1000000; start >= 3; start -= 1) {
-        auto [length, extended] = chainLength(start, std::move(map));
-        map = std::move(extended);
-        if (length == 60) count += 1;
-    }
+    ChainLengths lengths = knownChainLengths();
+    for (Integer start = 1000000; start >= 3; start -= 1)
+        if (chainLength(start, lengths) == 60) count += 1;
     return count;
 }
 

@@ -1,7 +1,9 @@
 // How many starts from 3 to 1000000 have a digit-factorial chain of exactly
 // sixty distinct terms, walking each chain afresh to a member of its loop.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "failure.hpp"
 #include "frame.hpp"
@@ -10,26 +12,29 @@
 
 namespace {
 
-// d! for a digit d: d is compared with 0, 1, ..., 9 in turn, and the first
-// equal one gives the value.
+// d! for d = 0, 1, ..., 9, at index d.
+constexpr std::array<std::int64_t, 10> digitFactorials{1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880};
+
+// d! for a digit d: a case analysis with one alternative for each of 0, 1,
+// ..., 9, tried in that order. At most one of them equals d, and only an
+// inline d from 0 to 9 matches, so the value is read at index d.
 Integer digitFactorial(const Integer& d) {
-    if (d == 0) return 1;
-    if (d == 1) return 1;
-    if (d == 2) return 2;
-    if (d == 3) return 6;
-    if (d == 4) return 24;
-    if (d == 5) return 120;
-    if (d == 6) return 720;
-    if (d == 7) return 5040;
-    if (d == 8) return 40320;
-    if (d == 9) return 362880;
-    failNoAlternative("74_alt:(4,20)-(14,15)");
+    if (!d.fitsInt64() || d.toInt64() < 0 || d.toInt64() > 9) failNoAlternative("74_alt:(4,20)-(14,15)");
+    return digitFactorials[static_cast<std::size_t>(d.toInt64())];
 }
 
-// The sum of the factorials of the decimal digits of n >= 0.
+// The sum of the factorials of the decimal digits of n >= 0. The digits are
+// taken by repeated division by 10, which gives those of the decimal text
+// (0 has the one digit 0) without forming it; the order of the terms does
+// not change the sum.
 Integer digitFactorialSum(const Integer& n) {
     Integer sum = 0;
-    for (const char digit : n.toString()) sum += digitFactorial(digit - '0');
+    Integer rest = n;
+    do {
+        auto [quotient, digit] = quotRem(rest, 10);
+        sum += digitFactorial(digit);
+        rest = std::move(quotient);
+    } while (rest > 0);
     return sum;
 }
 

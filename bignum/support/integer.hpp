@@ -97,6 +97,16 @@ public:
         if (lhs.big_ || rhs.big_) [[unlikely]] return compareBig(lhs.raw(), rhs.raw()) <=> 0;
         return lhs.small_ <=> rhs.small_;
     }
+    // The relations on their own, so that two inline values take one machine
+    // comparison (a three-way result tested against 0 takes two branches,
+    // which an ordered map's descent cannot predict).
+    friend bool operator<(const Integer& lhs, const Integer& rhs) noexcept {
+        if (lhs.big_ || rhs.big_) [[unlikely]] return compareBig(lhs.raw(), rhs.raw()) < 0;
+        return lhs.small_ < rhs.small_;
+    }
+    friend bool operator>(const Integer& lhs, const Integer& rhs) noexcept { return rhs < lhs; }
+    friend bool operator<=(const Integer& lhs, const Integer& rhs) noexcept { return !(rhs < lhs); }
+    friend bool operator>=(const Integer& lhs, const Integer& rhs) noexcept { return !(lhs < rhs); }
 
     int sign() const noexcept {  // -1, 0 or 1
         if (big_) return mpz_sgn(big_);

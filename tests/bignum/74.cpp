@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ordered_map.hpp"
 #include "tests/bignum/framed.hpp"
 
 TEST(DigitFactorial, TheTable) {
@@ -20,35 +21,49 @@ TEST(DigitFactorial, OtherValuesHaveNoAlternative) {
               " (its patterns are not exhaustive)\n\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THROW(digitFactorial(-1), Failure);
+    EXPECT_THROW(digitFactorial(pow(2, 64) + 3), Failure);  // its low 64 bits are 3
 }
 
 TEST(DigitFactorialSum, Steps) {
     const std::vector<std::pair<Integer, Integer>> steps = {
         {145, 145},   {40585, 40585}, {169, 363601}, {363601, 1454}, {1454, 169}, {871, 45361},
         {45361, 871}, {872, 45362},   {45362, 872},  {1000000, 7},   {0, 1},      {69, 363600},
+        {pow(10, 30), 31},  {pow(10, 25) + 5, 145},  // thirty zeros and a one; 1 + 24 + 120
     };
     for (const auto& [n, next] : steps) EXPECT_EQ(digitFactorialSum(n), next) << n.toString();
 }
 
 TEST(ChainLength, LengthsAndTheExtendedMap) {
     const std::vector<std::pair<Integer, Integer>> lengths = {{69, 5}, {78, 4}, {540, 2}, {1, 1}, {169, 3}, {871, 2}};
-    for (const auto& [n, length] : lengths) EXPECT_EQ(chainLength(n, knownChainLengths()).first, length) << n.toString();
+    for (const auto& [n, length] : lengths) {
+        ChainLengths map = knownChainLengths();
+        EXPECT_EQ(chainLength(n, map), length) << n.toString();
+    }
 
     // 69 -> 363600 -> 1454 -> 169 -> 363601 -> 1454: two new numbers.
-    const auto [length, map] = chainLength(69, knownChainLengths());
-    EXPECT_EQ(length, 5);
+    ChainLengths map = knownChainLengths();
+    EXPECT_EQ(chainLength(69, map), 5);
     EXPECT_EQ(map.size(), knownChainLengths().size() + 2);
     EXPECT_EQ(lookup(map, 363600), std::optional<Integer>(4));
     EXPECT_EQ(lookup(map, 69), std::optional<Integer>(5));
 }
 
 TEST(ChainLength, AKnownNumberLeavesTheMapUnchanged) {
-    auto [first, map] = chainLength(1000000, knownChainLengths());
-    const std::size_t size = map.size();
+    ChainLengths map = knownChainLengths();
+    const Integer first = chainLength(1000000, map);
+    const ChainLengths before = map;
     EXPECT_TRUE(lookup(map, 7).has_value());  // the term after 1000000
-    auto [again, same] = chainLength(7, std::move(map));
-    EXPECT_EQ(again, first - 1);
-    EXPECT_EQ(same.size(), size);
+    EXPECT_EQ(chainLength(7, map), first - 1);
+    EXPECT_EQ(map, before);
+}
+
+TEST(ChainLength, NumbersBeyondSixtyFourBits) {
+    // 10^26 + 54: a one, 24 zeros, 5 and 4 give 1 + 24 + 120 + 24 = 169.
+    ChainLengths map = knownChainLengths();
+    const Integer big = pow(10, 26) + 54;
+    EXPECT_EQ(chainLength(big, map), 4);
+    EXPECT_EQ(lookup(map, big), std::optional<Integer>(4));
+    EXPECT_EQ(map.size(), knownChainLengths().size() + 1);
 }
 
 TEST(KnownChainLengths, TheElevenLoopMembers) {

@@ -19,11 +19,14 @@ TEST(DigitFactorial, OtherValuesHaveNoAlternative) {
               "74_alt: 74_alt:(4,20)-(14,15): no alternative of this case analysis matches the value"
               " (its patterns are not exhaustive)\n\n");
     EXPECT_EQ(outcome.status, 1);
+    EXPECT_THROW(digitFactorial(10), Failure);
+    EXPECT_THROW(digitFactorial(pow(2, 64) + 3), Failure);  // its low 64 bits are 3
 }
 
 TEST(DigitFactorialSum, Steps) {
     const std::vector<std::pair<Integer, Integer>> steps = {
         {145, 145}, {40585, 40585}, {169, 363601}, {1454, 169}, {872, 45362}, {1000000, 7}, {0, 1},
+        {pow(10, 30), 31},  // thirty zeros and a one
     };
     for (const auto& [n, next] : steps) EXPECT_EQ(digitFactorialSum(n), next) << n.toString();
 }
@@ -34,6 +37,8 @@ TEST(WalkChain, LengthsFromAccOne) {
     const std::vector<std::pair<Integer, Integer>> lengths = {{69, 5}, {78, 4}, {540, 2}, {3, 16}};
     for (const auto& [n, length] : lengths) EXPECT_EQ(walkChain(n, 1), length) << n.toString();
     EXPECT_EQ(walkChain(69, 10), 14);
+    // A one, 24 zeros, 5 and 4: the next term is 1 + 24 + 120 + 24 = 169.
+    EXPECT_EQ(walkChain(pow(10, 26) + 54, 1), 4);
 }
 
 TEST(WalkChain, AStartWhoseNextTermIs169HasFourTerms) {

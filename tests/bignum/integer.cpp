@@ -152,6 +152,7 @@ TEST(IntegerDifferential, NegationAbsoluteValueAndComparison) {
             ASSERT_EQ(x > y, expected > 0) << text(a.get()) << " > " << text(b.get());
             ASSERT_EQ(x <= y, expected <= 0);
             ASSERT_EQ(x >= y, expected >= 0);
+            ASSERT_EQ(x <=> y, expected <=> 0);
         }
     }
 }
@@ -427,15 +428,15 @@ TEST(Integer, DivisionByZeroFails) {
 TEST(Integer, CopiesMovesAndAliasing) {
     const Integer big = pow(Integer(7), 40);
     Integer x = big;
-    x += x;
+    Integer& self = x;
+    x += self;
     EXPECT_EQ(x, big * Integer(2));
-    x -= std::as_const(x);
+    x -= self;
     EXPECT_EQ(x, Integer(0));
     EXPECT_TRUE(x.fitsInt64());
     x = big;
-    x *= x;
+    x *= self;
     EXPECT_EQ(x, pow(Integer(7), 80));
-    Integer& self = x;
     x = self;  // self-assignment keeps the value
     EXPECT_EQ(x, pow(Integer(7), 80));
     x = std::move(self);
