@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "failure.hpp"
+#include "mpz.hpp"
 
 static_assert(GMP_LIMB_BITS == 64 && GMP_NAIL_BITS == 0, "one GMP limb holds a 64-bit magnitude");
 static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long is 64 bits");
@@ -53,19 +54,6 @@ OwnedMpz makeMpz() {
     return value;
 }
 
-// A GMP integer for intermediate values of one function.
-class Mpz {
-public:
-    Mpz() { mpz_init(value_); }
-    explicit Mpz(mpz_srcptr value) { mpz_init_set(value_, value); }
-    Mpz(const Mpz&) = delete;
-    Mpz& operator=(const Mpz&) = delete;
-    ~Mpz() { mpz_clear(value_); }
-    operator mpz_ptr() noexcept { return value_; }
-
-private:
-    mpz_t value_;
-};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "failure.hpp"
+#include "mpz.hpp"
 
 namespace {
 
@@ -105,18 +106,6 @@ std::optional<std::int64_t> machineMagnitude(const Numeral& numeral) {
     return magnitude;
 }
 
-// An owned GMP integer.
-class Mpz {
-public:
-    Mpz() { mpz_init(value_); }
-    Mpz(const Mpz&) = delete;
-    Mpz& operator=(const Mpz&) = delete;
-    ~Mpz() { mpz_clear(value_); }
-    operator mpz_ptr() noexcept { return value_; }
-
-private:
-    mpz_t value_;
-};
 
 // The value of a numeral past 64 bits, by GMP's conversion, which takes
 // subquadratic time in the number of digits. The digits are all valid in

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "mpz.hpp"
+
 namespace {
 
 // A negative number's text is enclosed in a context above 6.
@@ -16,32 +18,18 @@ std::string enclosedWhenNegative(std::string text, bool negative, int context) {
     return text;
 }
 
-// An owned GMP integer.
-class Mpz {
-public:
-    Mpz() { mpz_init(value_); }
-    explicit Mpz(unsigned long value) { mpz_init_set_ui(value_, value); }
-    Mpz(const Mpz&) = delete;
-    Mpz& operator=(const Mpz&) = delete;
-    ~Mpz() { mpz_clear(value_); }
-    mpz_ptr get() { return value_; }
-    mpz_srcptr get() const { return value_; }
-
-private:
-    mpz_t value_;
-};
 
 // The value times 10^power, for a power of either sign, compared with other:
 // a negative power scales other instead.
 int compareScaled(mpz_srcptr value, int power, mpz_srcptr other) {
     Mpz scaled, ten;
-    mpz_ui_pow_ui(ten.get(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+    mpz_ui_pow_ui(ten, 10, static_cast<unsigned long>(power < 0 ? -power : power));
     if (power >= 0) {
-        mpz_mul(scaled.get(), value, ten.get());
-        return mpz_cmp(scaled.get(), other);
+        mpz_mul(scaled, value, ten);
+        return mpz_cmp(scaled, other);
     }
-    mpz_mul(scaled.get(), other, ten.get());
-    return mpz_cmp(value, scaled.get());
+    mpz_mul(scaled, other, ten);
+    return mpz_cmp(value, scaled);
 }
 
 // floor(n * log10(2)) for the binary exponents that doubles have, from
@@ -127,66 +115,66 @@ DecimalDigits shortestDigits(double x) {
     const bool binadeStart = f == hidden;
     if (e >= 0) {
         Mpz be;
-        mpz_ui_pow_ui(be.get(), 2, static_cast<unsigned long>(e));
-        mpz_mul(r.get(), r.get(), be.get());
-        mpz_set(mDn.get(), be.get());
+        mpz_ui_pow_ui(be, 2, static_cast<unsigned long>(e));
+        mpz_mul(r, r, be);
+        mpz_set(mDn, be);
         if (binadeStart) {
-            mpz_mul_2exp(r.get(), r.get(), 2);
-            mpz_set_ui(s.get(), 4);
-            mpz_mul_2exp(mUp.get(), be.get(), 1);
+            mpz_mul_2exp(r, r, 2);
+            mpz_set_ui(s, 4);
+            mpz_mul_2exp(mUp, be, 1);
         } else {
-            mpz_mul_2exp(r.get(), r.get(), 1);
-            mpz_set_ui(s.get(), 2);
-            mpz_set(mUp.get(), be.get());
+            mpz_mul_2exp(r, r, 1);
+            mpz_set_ui(s, 2);
+            mpz_set(mUp, be);
         }
     } else if (e > -1074 && binadeStart) {
-        mpz_mul_2exp(r.get(), r.get(), 2);
-        mpz_mul_2exp(s.get(), s.get(), static_cast<unsigned long>(1 - e) + 1);
-        mpz_set_ui(mUp.get(), 2);
+        mpz_mul_2exp(r, r, 2);
+        mpz_mul_2exp(s, s, static_cast<unsigned long>(1 - e) + 1);
+        mpz_set_ui(mUp, 2);
     } else {
-        mpz_mul_2exp(r.get(), r.get(), 1);
-        mpz_mul_2exp(s.get(), s.get(), static_cast<unsigned long>(-e) + 1);
+        mpz_mul_2exp(r, r, 1);
+        mpz_mul_2exp(s, s, static_cast<unsigned long>(-e) + 1);
     }
 
     // k: the smallest integer with r + mUp <= 10^k * s, from an estimate by
     // the binary magnitude of x, corrected in either direction.
     Mpz high;
-    mpz_add(high.get(), r.get(), mUp.get());
+    mpz_add(high, r, mUp);
     const int binaryLength = e + static_cast<int>(std::bit_width(f));
     int k = floorLog10OfPowerOfTwo(binaryLength - 1);
-    while (compareScaled(s.get(), k - 1, high.get()) >= 0) --k;
-    while (compareScaled(s.get(), k, high.get()) < 0) ++k;
+    while (compareScaled(s, k - 1, high) >= 0) --k;
+    while (compareScaled(s, k, high) < 0) ++k;
 
     Mpz power;
-    mpz_ui_pow_ui(power.get(), 10, static_cast<unsigned long>(k < 0 ? -k : k));
+    mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(k < 0 ? -k : k));
     if (k >= 0) {
-        mpz_mul(s.get(), s.get(), power.get());
+        mpz_mul(s, s, power);
     } else {
-        mpz_mul(r.get(), r.get(), power.get());
-        mpz_mul(mUp.get(), mUp.get(), power.get());
-        mpz_mul(mDn.get(), mDn.get(), power.get());
+        mpz_mul(r, r, power);
+        mpz_mul(mUp, mUp, power);
+        mpz_mul(mDn, mDn, power);
     }
 
     // Digits until the rest lies strictly inside one of the boundaries.
     DecimalDigits result{"", k};
     Mpz digit, sum;
     for (;;) {
-        mpz_mul_ui(r.get(), r.get(), 10);
-        mpz_fdiv_qr(digit.get(), r.get(), r.get(), s.get());
-        mpz_mul_ui(mUp.get(), mUp.get(), 10);
-        mpz_mul_ui(mDn.get(), mDn.get(), 10);
-        const auto d = static_cast<char>('0' + mpz_get_ui(digit.get()));
-        const bool low = mpz_cmp(r.get(), mDn.get()) < 0;
-        mpz_add(sum.get(), r.get(), mUp.get());
-        const bool high = mpz_cmp(sum.get(), s.get()) > 0;
+        mpz_mul_ui(r, r, 10);
+        mpz_fdiv_qr(digit, r, r, s);
+        mpz_mul_ui(mUp, mUp, 10);
+        mpz_mul_ui(mDn, mDn, 10);
+        const auto d = static_cast<char>('0' + mpz_get_ui(digit));
+        const bool low = mpz_cmp(r, mDn) < 0;
+        mpz_add(sum, r, mUp);
+        const bool high = mpz_cmp(sum, s) > 0;
         if (!low && !high) {
             result.digits += d;
             continue;
         }
         bool roundUp = high;
         if (low && high) {
-            mpz_mul_2exp(sum.get(), r.get(), 1);
-            roundUp = mpz_cmp(sum.get(), s.get()) >= 0;
+            mpz_mul_2exp(sum, r, 1);
+            roundUp = mpz_cmp(sum, s) >= 0;
         }
         result.digits += roundUp ? static_cast<char>(d + 1) : d;
         return result;
