@@ -55,10 +55,12 @@ inline FactorList factorise(std::int64_t n) {
     while (rest > 1) {
         const std::uint32_t p = table.smallestFactor(rest);
         int exponent = 0;
-        do {
-            rest /= p;
+        for (;;) {
+            const std::uint32_t quotient = rest / p;
+            if (rest % p != 0) break;
+            rest = quotient;
             ++exponent;
-        } while (rest % p == 0);
+        }
         factors.items[static_cast<std::size_t>(factors.size++)] = {p, exponent};
     }
     return factors;

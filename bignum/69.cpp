@@ -2,7 +2,6 @@
 // ratio, a product of p / (p - 1) over the distinct primes p of n in double
 // precision.
 #include <tuple>
-#include <vector>
 
 #include "factorise.hpp"
 #include "frame.hpp"
@@ -17,7 +16,7 @@ using ScoredCandidate = std::tuple<Integer, double>;
 // ascending primes of n: the largest prime's factor goes in first, which
 // decides the last bits of the product.
 double totientRatio(const Integer& n) {
-    const std::vector<PrimePower> factors = factorise(n);
+    const FactorList factors = factorise(n);
     double acc = 1.0;
     for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor) {
         const double p = factor->prime.toDouble();

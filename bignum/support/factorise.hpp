@@ -1,6 +1,11 @@
 // Factorisation into distinct primes, in ascending order, with exponents.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "integer.hpp"
@@ -10,5 +15,79 @@ struct PrimePower {
     int exponent;
 };
 
-// The factors of n >= 2; the product of prime^exponent over them is n.
-std::vector<PrimePower> factorise(const Integer& n);
+// The prime powers of one number in ascending order of the primes. A number
+// of 64 bits has at most 15 distinct primes; their list is held inline, so a
+// factorisation allocates nothing. A longer list moves to the heap.
+class FactorList {
+public:
+    static constexpr std::size_t inlineCapacity = 15;
+
+    FactorList() noexcept {}
+    FactorList(const FactorList& other) : FactorList() {
+        for (const PrimePower& factor : other) push_back(factor);
+    }
+    FactorList(FactorList&& other) noexcept : FactorList() { takeFrom(other); }
+    FactorList& operator=(const FactorList& other) {
+        if (this != &other) {
+            FactorList copy(other);
+            clear();
+            takeFrom(copy);
+        }
+        return *this;
+    }
+    FactorList& operator=(FactorList&& other) noexcept {
+        if (this != &other) {
+            clear();
+            takeFrom(other);
+        }
+        return *this;
+    }
+    ~FactorList() { clear(); }
+
+    const PrimePower* begin() const noexcept { return spilled_.empty() ? items_ : spilled_.data(); }
+    const PrimePower* end() const noexcept { return begin() + size(); }
+    std::reverse_iterator<const PrimePower*> rbegin() const noexcept { return std::make_reverse_iterator(end()); }
+    std::reverse_iterator<const PrimePower*> rend() const noexcept { return std::make_reverse_iterator(begin()); }
+    std::size_t size() const noexcept { return spilled_.empty() ? size_ : spilled_.size(); }
+    bool empty() const noexcept { return size() == 0; }
+    const PrimePower& operator[](std::size_t index) const noexcept { return begin()[index]; }
+
+    void push_back(PrimePower factor) {
+        if (size_ < inlineCapacity && spilled_.empty()) [[likely]] {
+            std::construct_at(items_ + size_, std::move(factor));
+            ++size_;
+        } else {
+            pushToHeap(std::move(factor));
+        }
+    }
+
+private:
+    // Appends to the heap list, moving the inline factors there first.
+    void pushToHeap(PrimePower factor);
+    void destroyInline() noexcept {
+        std::destroy_n(items_, size_);
+        size_ = 0;
+    }
+    void clear() noexcept {
+        destroyInline();
+        spilled_.clear();
+    }
+    // Takes the factors of other, which is left empty; this is empty.
+    void takeFrom(FactorList& other) noexcept {
+        for (std::size_t i = 0; i < other.size_; ++i) std::construct_at(items_ + i, std::move(other.items_[i]));
+        size_ = std::exchange(other.size_, 0);
+        std::destroy_n(other.items_, size_);
+        spilled_ = std::move(other.spilled_);
+        other.spilled_.clear();
+    }
+
+    union {
+        PrimePower items_[inlineCapacity];  // the first size_ are alive
+    };
+    std::size_t size_ = 0;
+    std::vector<PrimePower> spilled_;  // the whole list once it outgrows items_
+};
+
+// The factors of n >= 2; the product of prime^exponent over them is n. Below
+// 2 the list is empty.
+FactorList factorise(const Integer& n);
