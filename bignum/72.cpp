@@ -12,8 +12,10 @@ namespace {
 Integer totient(const Integer& n) {
     const FactorList factors = factorise(n);
     Integer acc = n;
-    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor)
-        acc = floorDiv(acc * (factor->prime - 1), factor->prime);
+    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor) {
+        acc *= factor->prime - 1;
+        acc = floorDiv(acc, factor->prime);
+    }
     return acc;
 }
 
