@@ -54,6 +54,13 @@ void takeOut(N& n, N p, FactorList& factors) {
     factors.push_back({Integer(static_cast<std::int64_t>(p)), exponent});
 }
 
+// Appends the factors of 1 <= n < the table's limit, 32-bit division
+// serving throughout.
+inline void factoriseFromTable(std::uint32_t n, FactorList& factors) {
+    const SmallFactorTable& table = smallFactorTable();
+    while (n > 1) takeOut(n, table.smallestFactor(n), factors);
+}
+
 // Appends the factors of n >= 1, which has no prime factor below from.
 void factoriseMachine(std::uint64_t n, std::uint64_t from, FactorList& factors) {
     const SmallFactorTable& table = smallFactorTable();
@@ -75,26 +82,27 @@ void factoriseMachine(std::uint64_t n, std::uint64_t from, FactorList& factors) 
         }
         if (n % candidate == 0) takeOut(n, candidate, factors);
     }
-    // The rest is below the table's limit: 32-bit division serves.
-    auto rest = static_cast<std::uint32_t>(n);
-    while (rest > 1) takeOut(rest, table.smallestFactor(rest), factors);
+    factoriseFromTable(static_cast<std::uint32_t>(n), factors);
 }
 
 }  // namespace
 
 void FactorList::pushToHeap(PrimePower factor) {
-    if (spilled_.empty()) {
-        spilled_.reserve(2 * inlineCapacity);
-        for (std::size_t i = 0; i < size_; ++i) spilled_.push_back(std::move(items_[i]));
-        destroyInline();
+    if (size_ == inlineCapacity) {
+        heap_.reserve(2 * inlineCapacity);
+        for (PrimePower& item : items_) heap_.push_back(std::move(item));
+        std::destroy_n(items_, inlineCapacity);
     }
-    spilled_.push_back(std::move(factor));
+    heap_.push_back(std::move(factor));
 }
 
 FactorList factorise(const Integer& n) {
     FactorList factors;
     if (n.fitsInt64()) {
-        if (const std::int64_t value = n.toInt64(); value >= 2)
+        const std::int64_t value = n.toInt64();
+        if (value >= 2 && value < SmallFactorTable::limit)
+            factoriseFromTable(static_cast<std::uint32_t>(value), factors);
+        else if (value >= 2)
             factoriseMachine(static_cast<std::uint64_t>(value), 2, factors);
         return factors;
     }

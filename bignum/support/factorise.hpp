@@ -44,48 +44,47 @@ public:
     }
     ~FactorList() { clear(); }
 
-    const PrimePower* begin() const noexcept { return spilled_.empty() ? items_ : spilled_.data(); }
-    const PrimePower* end() const noexcept { return begin() + size(); }
+    const PrimePower* begin() const noexcept { return onHeap() ? heap_.data() : items_; }
+    const PrimePower* end() const noexcept { return begin() + size_; }
     std::reverse_iterator<const PrimePower*> rbegin() const noexcept { return std::make_reverse_iterator(end()); }
     std::reverse_iterator<const PrimePower*> rend() const noexcept { return std::make_reverse_iterator(begin()); }
-    std::size_t size() const noexcept { return spilled_.empty() ? size_ : spilled_.size(); }
-    bool empty() const noexcept { return size() == 0; }
+    std::size_t size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
     const PrimePower& operator[](std::size_t index) const noexcept { return begin()[index]; }
 
     void push_back(PrimePower factor) {
-        if (size_ < inlineCapacity && spilled_.empty()) [[likely]] {
+        if (size_ < inlineCapacity) [[likely]]
             std::construct_at(items_ + size_, std::move(factor));
-            ++size_;
-        } else {
+        else
             pushToHeap(std::move(factor));
-        }
+        ++size_;
     }
 
 private:
+    bool onHeap() const noexcept { return size_ > inlineCapacity; }
     // Appends to the heap list, moving the inline factors there first.
     void pushToHeap(PrimePower factor);
-    void destroyInline() noexcept {
-        std::destroy_n(items_, size_);
-        size_ = 0;
-    }
     void clear() noexcept {
-        destroyInline();
-        spilled_.clear();
+        if (!onHeap()) std::destroy_n(items_, size_);
+        heap_.clear();
+        size_ = 0;
     }
     // Takes the factors of other, which is left empty; this is empty.
     void takeFrom(FactorList& other) noexcept {
-        for (std::size_t i = 0; i < other.size_; ++i) std::construct_at(items_ + i, std::move(other.items_[i]));
+        if (!other.onHeap()) {
+            for (std::size_t i = 0; i < other.size_; ++i) std::construct_at(items_ + i, std::move(other.items_[i]));
+            std::destroy_n(other.items_, other.size_);
+        }
+        heap_ = std::move(other.heap_);
+        other.heap_.clear();
         size_ = std::exchange(other.size_, 0);
-        std::destroy_n(other.items_, size_);
-        spilled_ = std::move(other.spilled_);
-        other.spilled_.clear();
     }
 
     union {
-        PrimePower items_[inlineCapacity];  // the first size_ are alive
+        PrimePower items_[inlineCapacity];  // the factors while they fit
     };
     std::size_t size_ = 0;
-    std::vector<PrimePower> spilled_;  // the whole list once it outgrows items_
+    std::vector<PrimePower> heap_;  // the factors once there are more
 };
 
 // The factors of n >= 2; the product of prime^exponent over them is n. Below
