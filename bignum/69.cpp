@@ -2,7 +2,6 @@
 // ratio, a product of p / (p - 1) over the distinct primes p of n in double
 // precision.
 #include <tuple>
-#include <vector>
 
 #include "factorise.hpp"
 #include "frame.hpp"
@@ -13,17 +12,21 @@ namespace {
 
 using ScoredCandidate = std::tuple<Integer, double>;
 
+// f(p) * (the fold of the factors after it), 1.0 past the last: the right
+// fold itself. The product of the factors that follow comes back in a
+// register, so the chain of multiplications never waits on memory.
+double ratioFold(const PrimePower* factor, const PrimePower* end) {
+    if (factor == end) return 1.0;
+    const double p = factor->prime.toDouble();
+    return (p / (p - 1.0)) * ratioFold(factor + 1, end);
+}
+
 // f(p1) * (f(p2) * (... * (f(pk) * 1.0))) with f(p) = p / (p - 1.0) over the
 // ascending primes of n: the largest prime's factor goes in first, which
 // decides the last bits of the product.
 double totientRatio(const Integer& n) {
-    const std::vector<PrimePower> factors = factorise(n);
-    double acc = 1.0;
-    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor) {
-        const double p = factor->prime.toDouble();
-        acc = (p / (p - 1.0)) * acc;
-    }
-    return acc;
+    const FactorList factors = factorise(n);
+    return ratioFold(factors.begin(), factors.end());
 }
 
 // The even candidates 2, 4, ..., limit (at least 2) in ascending order; a

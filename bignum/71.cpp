@@ -13,7 +13,7 @@ const Rational threeSevenths(3, 7);
 Rational bestFractionForDenominator(const Integer& d) { return Rational(floorDiv(3 * d, 7), d); }
 
 // x when it lies below 3/7 and strictly closer to it than acc, else acc.
-Rational closerBelowThreeSevenths(const Rational& x, const Rational& acc) {
+const Rational& closerBelowThreeSevenths(const Rational& x, const Rational& acc) {
     if (x < threeSevenths && threeSevenths - x < threeSevenths - acc) return x;
     return acc;
 }

@@ -1,6 +1,4 @@
 // The sum of Euler's totient phi(n) over n = 2 to 1000000, exact.
-#include <vector>
-
 #include "factorise.hpp"
 #include "frame.hpp"
 #include "integer.hpp"
@@ -12,10 +10,12 @@ namespace {
 // Each division is exact: what is left still holds every prime not yet
 // applied.
 Integer totient(const Integer& n) {
-    const std::vector<PrimePower> factors = factorise(n);
+    const FactorList factors = factorise(n);
     Integer acc = n;
-    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor)
-        acc = floorDiv(acc * (factor->prime - 1), factor->prime);
+    for (auto factor = factors.rbegin(); factor != factors.rend(); ++factor) {
+        acc *= factor->prime - 1;
+        acc = floorDiv(acc, factor->prime);
+    }
     return acc;
 }
 

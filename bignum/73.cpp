@@ -1,8 +1,7 @@
 // How many fractions n/d with d from 2 to 12000 lie strictly between 1/3 and
 // 1/2 in lowest terms, tested with exact rationals.
-#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 #include "frame.hpp"
 #include "integer.hpp"
@@ -14,26 +13,49 @@ namespace {
 const Rational oneThird(1, 3);
 const Rational oneHalf(1, 2);
 
-// The numerators n, in order, with 1/3 < n/d < 1/2 and n/d already in lowest
-// terms; each test is made only when the one before it held.
-std::vector<Integer> reducedBetweenFilter(const Integer& d, const std::vector<Integer>& numerators) {
-    std::vector<Integer> kept;
-    kept.reserve(numerators.size());
+// The numerators lo, lo + 1, ..., hi, made one at a time as they are read.
+class NumeratorRange {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(Integer n) : n_(std::move(n)) {}
+        const Integer& operator*() const noexcept { return n_; }
+        Iterator& operator++() {
+            n_ += 1;
+            return *this;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) noexcept = default;
+
+    private:
+        Integer n_;
+    };
+
+    NumeratorRange(const Integer& lo, const Integer& hi) : lo_(lo), end_(hi < lo ? lo : hi + 1) {}
+    Iterator begin() const { return lo_; }
+    Iterator end() const { return end_; }
+
+private:
+    Iterator lo_;
+    Iterator end_;
+};
+
+// Hands keep the numerators n of the list, in order, with 1/3 < n/d < 1/2
+// and n/d already in lowest terms; each test is made only when the one
+// before it held.
+template <class Numerators, class Keep>
+void reducedBetweenFilter(const Integer& d, const Numerators& numerators, Keep&& keep) {
     for (const Integer& n : numerators) {
         const Rational fraction(n, d);
-        if (fraction > oneThird && fraction < oneHalf && fraction.denominator() == d) kept.push_back(n);
+        if (fraction > oneThird && fraction < oneHalf && fraction.denominator() == d) keep(n);
     }
-    return kept;
 }
 
 // The numerators kept from ceiling(d/3) to floor(d/2), both ends included.
 std::int64_t countReducedBetween(const Integer& d) {
-    const Integer lo = ceilingOf(Rational(d, 3));
-    const Integer hi = floorOf(Rational(d, 2));
-    std::vector<Integer> numerators;
-    if (lo <= hi) numerators.reserve(static_cast<std::size_t>((hi - lo).toInt64()) + 1);
-    for (Integer n = lo; n <= hi; n += 1) numerators.push_back(n);
-    return static_cast<std::int64_t>(reducedBetweenFilter(d, numerators).size());
+    std::int64_t count = 0;
+    reducedBetweenFilter(d, NumeratorRange(ceilingOf(Rational(d, 3)), floorOf(Rational(d, 2))),
+                         [&count](const Integer&) { ++count; });
+    return count;
 }
 
 std::int64_t fractionsBetweenCount() {

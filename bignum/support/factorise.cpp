@@ -41,18 +41,28 @@ const SmallFactorTable& smallFactorTable() {
 }
 
 // Appends the power of p in n to factors and divides it out; n % p == 0.
+// Each step takes quotient and remainder from one division.
 template <class N>
-void takeOut(N& n, N p, std::vector<PrimePower>& factors) {
+void takeOut(N& n, N p, FactorList& factors) {
     int exponent = 0;
-    do {
-        n /= p;
+    for (;;) {
+        const N quotient = n / p;
+        if (n % p != 0) break;
+        n = quotient;
         ++exponent;
-    } while (n % p == 0);
+    }
     factors.push_back({Integer(static_cast<std::int64_t>(p)), exponent});
 }
 
+// Appends the factors of 1 <= n < the table's limit, 32-bit division
+// serving throughout.
+inline void factoriseFromTable(std::uint32_t n, FactorList& factors) {
+    const SmallFactorTable& table = smallFactorTable();
+    while (n > 1) takeOut(n, table.smallestFactor(n), factors);
+}
+
 // Appends the factors of n >= 1, which has no prime factor below from.
-void factoriseMachine(std::uint64_t n, std::uint64_t from, std::vector<PrimePower>& factors) {
+void factoriseMachine(std::uint64_t n, std::uint64_t from, FactorList& factors) {
     const SmallFactorTable& table = smallFactorTable();
     // Trial division by the table's primes, then by odd numbers, until the
     // rest is small enough for the table or is prime.
@@ -72,21 +82,31 @@ void factoriseMachine(std::uint64_t n, std::uint64_t from, std::vector<PrimePowe
         }
         if (n % candidate == 0) takeOut(n, candidate, factors);
     }
-    while (n > 1) {
-        const std::uint64_t p = table.smallestFactor(static_cast<std::uint32_t>(n));
-        takeOut(n, p, factors);
-    }
+    factoriseFromTable(static_cast<std::uint32_t>(n), factors);
 }
 
 }  // namespace
 
-std::vector<PrimePower> factorise(const Integer& n) {
-    std::vector<PrimePower> factors;
-    if (n < Integer(2)) return factors;
+void FactorList::pushToHeap(PrimePower factor) {
+    if (size_ == inlineCapacity) {
+        heap_.reserve(2 * inlineCapacity);
+        for (PrimePower& item : items_) heap_.push_back(std::move(item));
+        std::destroy_n(items_, inlineCapacity);
+    }
+    heap_.push_back(std::move(factor));
+}
+
+FactorList factorise(const Integer& n) {
+    FactorList factors;
     if (n.fitsInt64()) {
-        factoriseMachine(static_cast<std::uint64_t>(n.toInt64()), 2, factors);
+        const std::int64_t value = n.toInt64();
+        if (value >= 2 && value < SmallFactorTable::limit)
+            factoriseFromTable(static_cast<std::uint32_t>(value), factors);
+        else if (value >= 2)
+            factoriseMachine(static_cast<std::uint64_t>(value), 2, factors);
         return factors;
     }
+    if (n.sign() < 0) return factors;
     // Beyond 64 bits: trial division by the ascending primes until the rest
     // fits, is 1, or has no factor up to its square root.
     Integer rest = n;

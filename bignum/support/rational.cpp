@@ -2,38 +2,34 @@
 
 #include "failure.hpp"
 
-Rational::Rational(Integer numerator, Integer denominator) {
-    if (denominator.sign() == 0) throw Failure("divide by zero");
-    const Integer divisor = gcd(numerator, denominator);
-    if (divisor != Integer(1)) {
-        numerator = quot(numerator, divisor);
-        denominator = quot(denominator, divisor);
-    }
-    if (denominator.sign() < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    numerator_ = std::move(numerator);
-    denominator_ = std::move(denominator);
+void Rational::makeDenominatorPositive() {
+    if (denominator_.sign() == 0) throw Failure("divide by zero");
+    numerator_ = -numerator_;
+    denominator_ = -denominator_;
 }
 
-Rational operator+(const Rational& a, const Rational& b) {
-    return Rational(a.numerator_ * b.denominator_ + b.numerator_ * a.denominator_, a.denominator_ * b.denominator_);
+// With g the gcd of the denominators b and d, greater than 1: only a factor
+// of g can divide both the cross sum over the g-reduced denominators and
+// their product.
+Rational Rational::sumOverCommonFactor(const Rational& a, const Rational& b, int sign, const Integer& common) {
+    const Integer aRest = quot(a.denominator_, common);
+    const Integer bRest = quot(b.denominator_, common);
+    Integer cross = a.numerator_ * bRest;
+    if (sign > 0)
+        cross += b.numerator_ * aRest;
+    else
+        cross -= b.numerator_ * aRest;
+    const Integer divisor = gcd(cross, common);
+    return Rational(quot(cross, divisor), aRest * quot(b.denominator_, divisor), InLowestTerms{});
 }
 
-Rational operator-(const Rational& a, const Rational& b) {
-    return Rational(a.numerator_ * b.denominator_ - b.numerator_ * a.denominator_, a.denominator_ * b.denominator_);
-}
-
+// a / b times c / d: a factor common to a and d, or to c and b, is all that
+// can cancel.
 Rational operator*(const Rational& a, const Rational& b) {
-    return Rational(a.numerator_ * b.numerator_, a.denominator_ * b.denominator_);
-}
-
-Rational Rational::operator-() const { return Rational(-numerator_, denominator_, InLowestTerms{}); }
-
-// Both denominators are positive, so cross multiplication keeps the order.
-std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
-    return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
+    const Integer left = gcd(a.numerator_, b.denominator_);
+    const Integer right = gcd(b.numerator_, a.denominator_);
+    return Rational(quot(a.numerator_, left) * quot(b.numerator_, right),
+                    quot(a.denominator_, right) * quot(b.denominator_, left), Rational::InLowestTerms{});
 }
 
 Integer floorOf(const Rational& x) { return floorDiv(x.numerator(), x.denominator()); }

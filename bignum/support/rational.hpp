@@ -11,23 +11,53 @@ public:
     Rational() : numerator_(0), denominator_(1) {}
     Rational(Integer integer) : numerator_(std::move(integer)), denominator_(1) {}  // implicit
     // n / d reduced; fails with "divide by zero" when d is 0.
-    Rational(Integer numerator, Integer denominator);
+    Rational(Integer numerator, Integer denominator)
+        : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {
+        if (denominator_.sign() <= 0) [[unlikely]] makeDenominatorPositive();
+        if (const Integer divisor = gcd(numerator_, denominator_); divisor != 1) divideBoth(divisor);
+    }
 
     const Integer& numerator() const noexcept { return numerator_; }
     const Integer& denominator() const noexcept { return denominator_; }
 
-    friend Rational operator+(const Rational& a, const Rational& b);
-    friend Rational operator-(const Rational& a, const Rational& b);
+    // Sums and differences are reduced only by the common factor of the
+    // denominators, products only across the two fractions, so that coprime
+    // operands cost no reduction at all.
+    friend Rational operator+(const Rational& a, const Rational& b) { return sum(a, b, 1); }
+    friend Rational operator-(const Rational& a, const Rational& b) { return sum(a, b, -1); }
     friend Rational operator*(const Rational& a, const Rational& b);
-    Rational operator-() const;
+    Rational operator-() const { return Rational(-numerator_, denominator_, InLowestTerms{}); }
 
     friend bool operator==(const Rational& a, const Rational& b) noexcept = default;
-    friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
+    // Both denominators are positive, so cross multiplication keeps the order.
+    friend std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
+        return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
+    }
 
 private:
     struct InLowestTerms {};
     Rational(Integer numerator, Integer denominator, InLowestTerms) noexcept
         : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {}
+
+    // Fails for a zero denominator, negates both parts for a negative one.
+    void makeDenominatorPositive();
+    void divideBoth(const Integer& divisor) {
+        numerator_ = quot(numerator_, divisor);
+        denominator_ = quot(denominator_, divisor);
+    }
+    // a + sign * b for sign 1 or -1. When the denominators b and d are
+    // coprime, the cross sum a * d + c * b is already prime to b * d.
+    static Rational sum(const Rational& a, const Rational& b, int sign) {
+        const Integer common = gcd(a.denominator_, b.denominator_);
+        if (common != 1) return sumOverCommonFactor(a, b, sign, common);
+        Integer cross = a.numerator_ * b.denominator_;
+        if (sign > 0)
+            cross += b.numerator_ * a.denominator_;
+        else
+            cross -= b.numerator_ * a.denominator_;
+        return Rational(std::move(cross), a.denominator_ * b.denominator_, InLowestTerms{});
+    }
+    static Rational sumOverCommonFactor(const Rational& a, const Rational& b, int sign, const Integer& common);
 
     Integer numerator_;
     Integer denominator_;

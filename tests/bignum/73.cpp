@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 TEST(CountReducedBetween, SmallDenominators) {
     // d = 2 to 12: the ends of each range that equal d/3 or d/2 fail the strict tests.
     const std::vector<std::int64_t> counts = {0, 0, 0, 1, 0, 1, 1, 1, 0, 2, 1};
@@ -20,15 +23,34 @@ TEST(CountReducedBetween, LargerDenominators) {
     EXPECT_EQ(countReducedBetween(12000), 534);
 }
 
-TEST(ReducedBetweenFilter, StrictEndsAndLowestTerms) {
-    using Numerators = std::vector<Integer>;
-    EXPECT_EQ(reducedBetweenFilter(12, {4, 5, 6}), Numerators{5});
-    EXPECT_EQ(reducedBetweenFilter(11, {4, 5}), (Numerators{4, 5}));
-    EXPECT_EQ(reducedBetweenFilter(10, {3, 4, 5}), Numerators{});  // below 1/3, 2/5 not reduced, 1/2
-    EXPECT_EQ(reducedBetweenFilter(6, {2, 3}), Numerators{});
+using Numerators = std::vector<Integer>;
+
+// The numerators that reducedBetweenFilter hands on, in the order it does.
+Numerators kept(const Integer& d, const Numerators& numerators) {
+    Numerators result;
+    reducedBetweenFilter(d, numerators, [&result](const Integer& n) { result.push_back(n); });
+    return result;
 }
 
-TEST(ReducedBetweenFilter, KeepsTheOrderOfItsList) {
-    using Numerators = std::vector<Integer>;
-    EXPECT_EQ(reducedBetweenFilter(13, {6, 1, 5, 7}), (Numerators{6, 5}));
+TEST(ReducedBetweenFilter, StrictEndsAndLowestTerms) {
+    EXPECT_EQ(kept(12, {4, 5, 6}), Numerators{5});
+    EXPECT_EQ(kept(11, {4, 5}), (Numerators{4, 5}));
+    EXPECT_EQ(kept(10, {3, 4, 5}), Numerators{});  // below 1/3, 2/5 not reduced, 1/2
+    EXPECT_EQ(kept(6, {2, 3}), Numerators{});
+}
+
+TEST(ReducedBetweenFilter, KeepsTheOrderOfItsList) { EXPECT_EQ(kept(13, {6, 1, 5, 7}), (Numerators{6, 5})); }
+
+TEST(NumeratorRange, FromLowToHighBothIncluded) {
+    const auto listed = [](const Integer& lo, const Integer& hi) {
+        Numerators result;
+        for (const Integer& n : NumeratorRange(lo, hi)) result.push_back(n);
+        return result;
+    };
+    EXPECT_EQ(listed(4, 6), (Numerators{4, 5, 6}));
+    EXPECT_EQ(listed(5, 5), Numerators{5});
+    EXPECT_EQ(listed(6, 5), Numerators{});
+    EXPECT_EQ(listed(7, 2), Numerators{});
+    const Integer top = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(listed(top - 1, top), (Numerators{top - 1, top}));  // the end lies beyond 64 bits
 }

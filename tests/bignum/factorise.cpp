@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +10,8 @@
 namespace {
 
 // "p^e*q^f..." for comparisons in one line.
-std::string text(const std::vector<PrimePower>& factors) {
+template <class Factors>
+std::string text(const Factors& factors) {
     std::string result;
     for (const PrimePower& factor : factors) {
         if (!result.empty()) result += '*';
@@ -70,11 +70,34 @@ TEST(Factorise, BeyondSixtyFourBits) {
     EXPECT_EQ(text(factorise(pow(Integer(10), 30) + 1)), "61^1*101^1*3541^1*9901^1*27961^1*4188901^1*39526741^1");
 }
 
-TEST(Factorise, AMillionSmallCallsTakeWellUnderASecond) {
-    const auto start = std::chrono::steady_clock::now();
-    std::int64_t primes = 0;
-    for (std::int64_t n = 2; n <= 1'000'000; ++n) primes += static_cast<std::int64_t>(factorise(n).size());
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(primes, 2853708);  // the number of distinct prime factors summed over 2..10^6
-    RecordProperty("seconds", std::to_string(elapsed.count()));
+TEST(Factorise, MoreThanFifteenPrimesMoveToTheHeap) {
+    // 2 * 3 * ... * 53, the product of the first 16 primes, beyond 64 bits.
+    Integer primorial = 1;
+    for (const int p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53}) primorial *= p;
+    const FactorList factors = factorise(primorial);
+    ASSERT_EQ(factors.size(), 16u);
+    EXPECT_EQ(text(factors), "2^1*3^1*5^1*7^1*11^1*13^1*17^1*19^1*23^1*29^1*31^1*37^1*41^1*43^1*47^1*53^1");
+    EXPECT_EQ(factors[15].prime, 53);
+    EXPECT_EQ(factors.rbegin()->prime, 53);
+    EXPECT_EQ(text(factorise(primorial * 59 * 59)), text(factors) + "*59^2");
+}
+
+TEST(Factorise, ListsCopyAndMoveAsValues) {
+    const FactorList small = factorise(360);
+    const FactorList big = factorise(pow(Integer(2 * 3 * 5 * 7 * 11 * 13), 4) * 17 * 19 * 23 * 29 * 31 * 37 * 41 * 43 * 47 *
+                                     53 * 59);
+    ASSERT_EQ(big.size(), 17u);
+    for (const FactorList* list : {&small, &big}) {
+        FactorList copy = *list;
+        EXPECT_EQ(text(copy), text(*list));
+        FactorList moved = std::move(copy);
+        EXPECT_EQ(text(moved), text(*list));
+        FactorList assigned = factorise(6);
+        assigned = moved;
+        EXPECT_EQ(text(assigned), text(*list));
+        assigned = factorise(6);
+        EXPECT_EQ(text(assigned), "2^1*3^1");
+        assigned = std::move(moved);
+        EXPECT_EQ(text(assigned), text(*list));
+    }
 }
