@@ -2,7 +2,6 @@
 // the primes up to 8000, every pair test made afresh by trial division.
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,10 +66,6 @@ std::optional<PairSet> firstPairSet() {
 
 }  // namespace int64
 
-void check(bool correct) {
-    if (!correct) throw std::logic_error("a pair set was found");
-}
-
 }  // namespace
 
 // The search runs about ten seconds, so fewer repetitions are taken.
@@ -87,12 +82,12 @@ int main(int argc, char** argv) {
               } catch (const Failure&) {
                   failed = true;
               }
-              check(failed);
+              twin::check(failed, "program");
           },
           [] {
               const std::optional<PairSet> found = int64::firstPairSet();
               benchmark::DoNotOptimize(found);
-              check(!found);
+              twin::check(!found, "twin");
           }}},
         3);
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,10 +64,6 @@ std::optional<PermutedCubes> firstPermutedCubes() {
 
 const int64::PermutedCubes expected{127035954683, 352045367981, 373559126408, 569310543872, 589323567104};
 
-void check(bool correct) {
-    if (!correct) throw std::logic_error("wrong cubes");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,11 +75,11 @@ int main(int argc, char** argv) {
                            const PermutedCubes found = firstPermutedCubes();
                            benchmark::DoNotOptimize(found);
                            const auto& [a, b, c, d, e] = expected;
-                           check(found == PermutedCubes{a, b, c, d, e});
+                           twin::check(found == PermutedCubes{a, b, c, d, e}, "program");
                        },
                        [] {
                            const std::optional<int64::PermutedCubes> found = int64::firstPermutedCubes();
                            benchmark::DoNotOptimize(found);
-                           check(found == expected);
+                           twin::check(found == expected, "twin");
                        }}});
 }

@@ -4,8 +4,6 @@
 #include "bignum/69.cpp"
 #undef main
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "factor_twin.hpp"
@@ -35,25 +33,10 @@ std::pair<std::int64_t, double> twinMaxTotientRatio() {
     return {bestN, bestRatio};
 }
 
-void check(bool right, const char* what) {
-    if (right) return;
-    std::fprintf(stderr, "%s: wrong answer\n", what);
-    std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"maxTotientRatio",
-                       [] {
-                           const ScoredCandidate answer = maxTotientRatio();
-                           check(answer == ScoredCandidate(510510, 5.539388020833334), "program");
-                           benchmark::DoNotOptimize(answer);
-                       },
-                       [] {
-                           const auto answer = twinMaxTotientRatio();
-                           check(answer == std::pair<std::int64_t, double>(510510, 5.539388020833334), "twin");
-                           benchmark::DoNotOptimize(answer);
-                       }}});
+                     {{"maxTotientRatio", twin::answering("program", maxTotientRatio, ScoredCandidate(510510, 5.539388020833334)),
+                       twin::answering("twin", twinMaxTotientRatio, std::pair<std::int64_t, double>(510510, 5.539388020833334))}});
 }

@@ -4,8 +4,6 @@
 #include "bignum/71.cpp"
 #undef main
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "rational_twin.hpp"
 #include "twin.hpp"
@@ -28,25 +26,10 @@ twin::Rational twinLeftNeighbourOfThreeSevenths() {
     return best;
 }
 
-void check(bool right, const char* what) {
-    if (right) return;
-    std::fprintf(stderr, "%s: wrong answer\n", what);
-    std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"leftNeighbourOfThreeSevenths",
-                       [] {
-                           const Rational answer = leftNeighbourOfThreeSevenths();
-                           check(answer == Rational(428570, 999997), "program");
-                           benchmark::DoNotOptimize(answer);
-                       },
-                       [] {
-                           const twin::Rational answer = twinLeftNeighbourOfThreeSevenths();
-                           check(answer == twin::Rational(428570, 999997), "twin");
-                           benchmark::DoNotOptimize(answer);
-                       }}});
+                     {{"leftNeighbourOfThreeSevenths", twin::answering("program", leftNeighbourOfThreeSevenths, Rational(428570, 999997)),
+                       twin::answering("twin", twinLeftNeighbourOfThreeSevenths, twin::Rational(428570, 999997))}});
 }

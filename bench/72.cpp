@@ -3,8 +3,6 @@
 #include "bignum/72.cpp"
 #undef main
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "factor_twin.hpp"
 #include "twin.hpp"
@@ -29,25 +27,10 @@ std::int64_t twinTotientSum() {
     return sum;
 }
 
-void check(bool right, const char* what) {
-    if (right) return;
-    std::fprintf(stderr, "%s: wrong answer\n", what);
-    std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"totientSum",
-                       [] {
-                           const Integer sum = totientSum();
-                           check(sum == expectedSum, "program");
-                           benchmark::DoNotOptimize(sum);
-                       },
-                       [] {
-                           const std::int64_t sum = twinTotientSum();
-                           check(sum == expectedSum, "twin");
-                           benchmark::DoNotOptimize(sum);
-                       }}});
+                     {{"totientSum", twin::answering("program", totientSum, expectedSum),
+                       twin::answering("twin", twinTotientSum, expectedSum)}});
 }

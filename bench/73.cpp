@@ -4,8 +4,6 @@
 #include "bignum/73.cpp"
 #undef main
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "rational_twin.hpp"
 #include "twin.hpp"
@@ -34,25 +32,10 @@ std::int64_t twinFractionsBetweenCount() {
     return total;
 }
 
-void check(bool right, const char* what) {
-    if (right) return;
-    std::fprintf(stderr, "%s: wrong answer\n", what);
-    std::exit(1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"fractionsBetweenCount",
-                       [] {
-                           const std::int64_t count = fractionsBetweenCount();
-                           check(count == expectedCount, "program");
-                           benchmark::DoNotOptimize(count);
-                       },
-                       [] {
-                           const std::int64_t count = twinFractionsBetweenCount();
-                           check(count == expectedCount, "twin");
-                           benchmark::DoNotOptimize(count);
-                       }}});
+                     {{"fractionsBetweenCount", twin::answering("program", fractionsBetweenCount, expectedCount),
+                       twin::answering("twin", twinFractionsBetweenCount, expectedCount)}});
 }

@@ -63,23 +63,10 @@ std::int64_t sixtyTermChains() {
 
 }  // namespace int64
 
-void check(bool correct) {
-    if (!correct) throw std::logic_error("wrong count");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"74",
-                       [] {
-                           const Integer count = sixtyTermChains();
-                           benchmark::DoNotOptimize(count);
-                           check(count == expectedCount);
-                       },
-                       [] {
-                           const std::int64_t count = int64::sixtyTermChains();
-                           benchmark::DoNotOptimize(count);
-                           check(count == expectedCount);
-                       }}});
+                     {{"74", twin::answering("program", sixtyTermChains, expectedCount),
+                       twin::answering("twin", int64::sixtyTermChains, expectedCount)}});
 }

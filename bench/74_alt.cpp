@@ -2,7 +2,6 @@
 // first loop member.
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 
 #define main program_main
 #include "bignum/74_alt.cpp"
@@ -66,23 +65,10 @@ std::int64_t sixtyTermChains() {
 
 }  // namespace int64
 
-void check(bool correct) {
-    if (!correct) throw std::logic_error("wrong count");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"74_alt",
-                       [] {
-                           const Integer count = sixtyTermChains();
-                           benchmark::DoNotOptimize(count);
-                           check(count == expectedCount);
-                       },
-                       [] {
-                           const std::int64_t count = int64::sixtyTermChains();
-                           benchmark::DoNotOptimize(count);
-                           check(count == expectedCount);
-                       }}});
+                     {{"74_alt", twin::answering("program", sixtyTermChains, expectedCount),
+                       twin::answering("twin", int64::sixtyTermChains, expectedCount)}});
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
-#include <stdexcept>
 #include <vector>
 
 #define main program_main
@@ -41,23 +40,10 @@ std::int64_t singlyFormedPerimeters() {
 
 }  // namespace int64
 
-void check(bool correct) {
-    if (!correct) throw std::logic_error("wrong count");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     return twin::run(argc, argv,
-                     {{"75",
-                       [] {
-                           const std::int64_t count = singlyFormedPerimeters();
-                           benchmark::DoNotOptimize(count);
-                           check(count == expectedCount);
-                       },
-                       [] {
-                           const std::int64_t count = int64::singlyFormedPerimeters();
-                           benchmark::DoNotOptimize(count);
-                           check(count == expectedCount);
-                       }}});
+                     {{"75", twin::answering("program", singlyFormedPerimeters, expectedCount),
+                       twin::answering("twin", int64::singlyFormedPerimeters, expectedCount)}});
 }

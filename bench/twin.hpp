@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +21,23 @@ struct Pair {
     std::function<void()> program;
     std::function<void()> twin;
 };
+
+// Ends the benchmark with a message when a body computed a wrong answer.
+inline void check(bool right, const std::string& what) {
+    if (right) return;
+    std::fprintf(stderr, "%s: wrong answer\n", what.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+// A body that computes its answer, hands it to DoNotOptimize and checks it.
+template <class Compute, class Expected>
+std::function<void()> answering(const std::string& what, Compute compute, Expected expected) {
+    return [=] {
+        const auto answer = compute();
+        benchmark::DoNotOptimize(answer);
+        check(answer == expected, what);
+    };
+}
 
 // Prints as the console reporter does and keeps the median of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
