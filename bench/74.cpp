@@ -7,6 +7,7 @@
 #include "bignum/74.cpp"
 #undef main
 
+#include "bench/digit_factorial_twin.hpp"
 #include "bench/twin.hpp"
 
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::int64_t expectedCount = 402;
 
 namespace int64 {
+
+constexpr std::string_view position = "74:(5,20)-(15,15)";
 
 using ChainLengths = std::map<std::int64_t, std::int64_t>;
 
@@ -23,32 +26,9 @@ const ChainLengths& knownChainLengths() {
     return seed;
 }
 
-std::int64_t digitFactorial(std::int64_t d) {
-    if (d == 0) return 1;
-    if (d == 1) return 1;
-    if (d == 2) return 2;
-    if (d == 3) return 6;
-    if (d == 4) return 24;
-    if (d == 5) return 120;
-    if (d == 6) return 720;
-    if (d == 7) return 5040;
-    if (d == 8) return 40320;
-    if (d == 9) return 362880;
-    failNoAlternative("74:(5,20)-(15,15)");
-}
-
-std::int64_t digitFactorialSum(std::int64_t n) {
-    std::int64_t sum = 0;
-    do {
-        sum += digitFactorial(n % 10);
-        n /= 10;
-    } while (n > 0);
-    return sum;
-}
-
 std::int64_t chainLength(std::int64_t n, ChainLengths& lengths) {
     if (const auto found = lengths.find(n); found != lengths.end()) return found->second;
-    const std::int64_t length = chainLength(digitFactorialSum(n), lengths) + 1;
+    const std::int64_t length = chainLength(twin::digitFactorialSum(n, position), lengths) + 1;
     lengths.emplace(n, length);
     return length;
 }

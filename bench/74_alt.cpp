@@ -7,6 +7,7 @@
 #include "bignum/74_alt.cpp"
 #undef main
 
+#include "bench/digit_factorial_twin.hpp"
 #include "bench/twin.hpp"
 
 namespace {
@@ -15,28 +16,7 @@ constexpr std::int64_t expectedCount = 402;
 
 namespace int64 {
 
-std::int64_t digitFactorial(std::int64_t d) {
-    if (d == 0) return 1;
-    if (d == 1) return 1;
-    if (d == 2) return 2;
-    if (d == 3) return 6;
-    if (d == 4) return 24;
-    if (d == 5) return 120;
-    if (d == 6) return 720;
-    if (d == 7) return 5040;
-    if (d == 8) return 40320;
-    if (d == 9) return 362880;
-    failNoAlternative("74_alt:(4,20)-(14,15)");
-}
-
-std::int64_t digitFactorialSum(std::int64_t n) {
-    std::int64_t sum = 0;
-    do {
-        sum += digitFactorial(n % 10);
-        n /= 10;
-    } while (n > 0);
-    return sum;
-}
+constexpr std::string_view position = "74_alt:(4,20)-(14,15)";
 
 template <std::size_t N>
 bool isOneOf(std::int64_t n, const std::array<std::int64_t, N>& members) {
@@ -48,7 +28,7 @@ bool isOneOf(std::int64_t n, const std::array<std::int64_t, N>& members) {
 std::int64_t walkChain(std::int64_t n, std::int64_t acc) {
     std::int64_t term = n;
     for (;;) {
-        term = digitFactorialSum(term);
+        term = twin::digitFactorialSum(term, position);
         if (isOneOf(term, addThree)) return acc + 3;
         if (isOneOf(term, addTwo)) return acc + 2;
         if (isOneOf(term, addOne)) return acc + 1;
