@@ -31,7 +31,7 @@ public:
     friend bool operator==(const Rational& a, const Rational& b) noexcept = default;
     // Both denominators are positive, so cross multiplication keeps the order.
     friend std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
-        return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
+        return compareProducts(a.numerator_, b.denominator_, b.numerator_, a.denominator_);
     }
 
 private:
@@ -50,11 +50,8 @@ private:
     static Rational sum(const Rational& a, const Rational& b, int sign) {
         const Integer common = gcd(a.denominator_, b.denominator_);
         if (common != 1) return sumOverCommonFactor(a, b, sign, common);
-        Integer cross = a.numerator_ * b.denominator_;
-        if (sign > 0)
-            cross += b.numerator_ * a.denominator_;
-        else
-            cross -= b.numerator_ * a.denominator_;
+        Integer cross = sign > 0 ? productSum(a.numerator_, b.denominator_, b.numerator_, a.denominator_)
+                                 : productDifference(a.numerator_, b.denominator_, b.numerator_, a.denominator_);
         return Rational(std::move(cross), a.denominator_ * b.denominator_, InLowestTerms{});
     }
     static Rational sumOverCommonFactor(const Rational& a, const Rational& b, int sign, const Integer& common);
