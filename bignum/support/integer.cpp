@@ -123,6 +123,13 @@ Integer::Raw Integer::gcdBig(Raw a, Raw b) {
     return normalise(out.release());
 }
 
+void Integer::cancelCommonFactorBig(Integer& a, Integer& b) {
+    const Integer divisor = gcd(a, b);
+    if (divisor <= 1) return;
+    a = quot(a, divisor);
+    b = quot(b, divisor);
+}
+
 // Squaring and multiplying stay inline until a step overflows; GMP then
 // computes the power from the start.
 Integer pow(const Integer& base, unsigned long exponent) {

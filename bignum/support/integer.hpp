@@ -131,6 +131,7 @@ public:
     friend std::pair<Integer, Integer> quotRem(const Integer& a, const Integer& b);
     friend std::pair<Integer, Integer> divMod(const Integer& a, const Integer& b);
     friend Integer gcd(const Integer& a, const Integer& b);
+    friend void cancelCommonFactor(Integer& a, Integer& b);
     friend std::strong_ordering compareProducts(const Integer& a, const Integer& b, const Integer& c,
                                                 const Integer& d);
     friend Integer productSum(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
@@ -211,6 +212,7 @@ private:
     static Raw negateBig(Raw value);
     // The gcd in GMP arithmetic: a GMP operand, or a result of 2^63.
     static Raw gcdBig(Raw a, Raw b);
+    static void cancelCommonFactorBig(Integer& a, Integer& b);
     // Machine division serves when both are inline and the divisor is
     // neither 0 (a failure) nor -1 (an overflow for the most negative value).
     static bool quickDivision(const Integer& a, const Integer& b) noexcept {
@@ -291,6 +293,23 @@ inline Integer gcd(const Integer& a, const Integer& b) {
     }
     return Integer(Integer::gcdBig(a.raw(), b.raw()));
 }
+// Divides a and b by their gcd when it is above 1. Two inline values are
+// divided in place: the divisor is then at least 2, so neither quotient
+// can overflow.
+inline void cancelCommonFactor(Integer& a, Integer& b) {
+    if (!a.big_ && !b.big_) [[likely]] {
+        const std::uint64_t divisor = Integer::binaryGcd(Integer::magnitude(a.small_), Integer::magnitude(b.small_));
+        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) [[likely]] {
+            if (divisor > 1) {
+                a.small_ /= static_cast<std::int64_t>(divisor);
+                b.small_ /= static_cast<std::int64_t>(divisor);
+            }
+            return;
+        }
+    }
+    Integer::cancelCommonFactorBig(a, b);
+}
+
 // a * b <=> c * d exactly; with all four inline, by two 128-bit machine
 // products, which cannot overflow.
 inline std::strong_ordering compareProducts(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {

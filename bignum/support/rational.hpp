@@ -14,7 +14,7 @@ public:
     Rational(Integer numerator, Integer denominator)
         : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {
         if (denominator_.sign() <= 0) [[unlikely]] makeDenominatorPositive();
-        if (const Integer divisor = gcd(numerator_, denominator_); divisor != 1) divideBoth(divisor);
+        cancelCommonFactor(numerator_, denominator_);
     }
 
     const Integer& numerator() const noexcept { return numerator_; }
@@ -41,10 +41,6 @@ private:
 
     // Fails for a zero denominator, negates both parts for a negative one.
     void makeDenominatorPositive();
-    void divideBoth(const Integer& divisor) {
-        numerator_ = quot(numerator_, divisor);
-        denominator_ = quot(denominator_, divisor);
-    }
     // a + sign * b for sign 1 or -1. When the denominators b and d are
     // coprime, the cross sum a * d + c * b is already prime to b * d.
     static Rational sum(const Rational& a, const Rational& b, int sign) {
