@@ -130,6 +130,19 @@ void Integer::cancelCommonFactorBig(Integer& a, Integer& b) {
     b = quot(b, divisor);
 }
 
+std::strong_ordering Integer::compareProductsBig(const Integer& a, const Integer& b, const Integer& c,
+                                                const Integer& d) {
+    return a * b <=> c * d;
+}
+
+Integer Integer::productSumBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    return a * b + c * d;
+}
+
+Integer Integer::productDifferenceBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    return a * b - c * d;
+}
+
 // Squaring and multiplying stay inline until a step overflows; GMP then
 // computes the power from the start.
 Integer pow(const Integer& base, unsigned long exponent) {

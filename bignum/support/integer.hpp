@@ -213,6 +213,12 @@ private:
     // The gcd in GMP arithmetic: a GMP operand, or a result of 2^63.
     static Raw gcdBig(Raw a, Raw b);
     static void cancelCommonFactorBig(Integer& a, Integer& b);
+    // The fallbacks of compareProducts, productSum and productDifference, in
+    // Integer arithmetic.
+    static std::strong_ordering compareProductsBig(const Integer& a, const Integer& b, const Integer& c,
+                                                   const Integer& d);
+    static Integer productSumBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
+    static Integer productDifferenceBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
     // Machine division serves when both are inline and the divisor is
     // neither 0 (a failure) nor -1 (an overflow for the most negative value).
     static bool quickDivision(const Integer& a, const Integer& b) noexcept {
@@ -313,7 +319,7 @@ inline void cancelCommonFactor(Integer& a, Integer& b) {
 // a * b <=> c * d exactly; with all four inline, by two 128-bit machine
 // products, which cannot overflow.
 inline std::strong_ordering compareProducts(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
-    if (!Integer::allInline(a, b, c, d)) [[unlikely]] return a * b <=> c * d;
+    if (!Integer::allInline(a, b, c, d)) [[unlikely]] return Integer::compareProductsBig(a, b, c, d);
     return Integer::wideProduct(a, b) <=> Integer::wideProduct(c, d);
 }
 
@@ -325,7 +331,7 @@ inline Integer productSum(const Integer& a, const Integer& b, const Integer& c, 
         !__builtin_add_overflow(Integer::wideProduct(a, b), Integer::wideProduct(c, d), &result) &&
         Integer::fitsInline(result)) [[likely]]
         return static_cast<std::int64_t>(result);
-    return a * b + c * d;
+    return Integer::productSumBig(a, b, c, d);
 }
 
 inline Integer productDifference(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
@@ -334,7 +340,7 @@ inline Integer productDifference(const Integer& a, const Integer& b, const Integ
         !__builtin_sub_overflow(Integer::wideProduct(a, b), Integer::wideProduct(c, d), &result) &&
         Integer::fitsInline(result)) [[likely]]
         return static_cast<std::int64_t>(result);
-    return a * b - c * d;
+    return Integer::productDifferenceBig(a, b, c, d);
 }
 
 inline Integer abs(const Integer& a) { return a.sign() < 0 ? -a : a; }
