@@ -184,7 +184,7 @@ private:
     static bool allInline(const Integer& a, const Integer& b, const Integer& c, const Integer& d) noexcept {
         return !(a.big_ || b.big_ || c.big_ || d.big_);
     }
-    // The 128-bit value as an Integer, when it fits in 64 bits.
+    // Whether a 128-bit value fits in 64 bits.
     static bool fitsInline(Wide value) noexcept { return value == static_cast<std::int64_t>(value); }
 
     explicit Integer(Raw owned) noexcept : small_(owned.small), big_(owned.big) {}
@@ -299,6 +299,7 @@ inline Integer gcd(const Integer& a, const Integer& b) {
     }
     return Integer(Integer::gcdBig(a.raw(), b.raw()));
 }
+
 // Divides a and b by their gcd when it is above 1. Two inline values are
 // divided in place: the divisor is then at least 2, so neither quotient
 // can overflow.
