@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
-#include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "failure.hpp"
@@ -14,31 +12,6 @@ static_assert(GMP_LIMB_BITS == 64 && GMP_NAIL_BITS == 0, "one GMP limb holds a 6
 static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long is 64 bits");
 
 namespace {
-
-std::uint64_t magnitude(std::int64_t value) noexcept {
-    const auto bits = static_cast<std::uint64_t>(value);
-    return value < 0 ? 0 - bits : bits;
-}
-
-// Binary gcd of two magnitudes of 64-bit values (each at most 2^63). Once
-// their factors of two are out, both are odd and below 2^63, so their signed
-// difference cannot overflow; taking the next shift from the difference
-// keeps the loop free of hard-to-predict branches.
-std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
-    if (a == 0) return b;
-    if (b == 0) return a;
-    const int shift = std::countr_zero(a | b);
-    int aZeros = std::countr_zero(a);
-    b >>= std::countr_zero(b);
-    while (a != 0) {
-        a >>= aZeros;
-        const std::int64_t difference = static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);
-        aZeros = std::countr_zero(static_cast<std::uint64_t>(difference));
-        b = std::min(a, b);
-        a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
-    }
-    return b << shift;
-}
 
 struct MpzDeleter {
     void operator()(mpz_ptr value) const noexcept {
@@ -142,17 +115,32 @@ Integer::RawPair Integer::divideBig(Raw a, Raw b, Rounding rounding) {
     return {normalise(q.release()), normalise(r.release())};
 }
 
-Integer gcd(const Integer& a, const Integer& b) {
-    if (!a.big_ && !b.big_) {
-        const std::uint64_t divisor = binaryGcd(magnitude(a.small_), magnitude(b.small_));
-        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return static_cast<std::int64_t>(divisor);
-    }
-    const Integer::Operand x(a);
-    const Integer::Operand y(b);
+Integer::Raw Integer::gcdBig(Raw a, Raw b) {
+    const Operand x(a);
+    const Operand y(b);
     OwnedMpz out = makeMpz();
     mpz_gcd(out.get(), x.value, y.value);
-    return Integer(Integer::normalise(out.release()));
+    return normalise(out.release());
+}
+
+void Integer::cancelCommonFactorBig(Integer& a, Integer& b) {
+    const Integer divisor = gcd(a, b);
+    if (divisor <= 1) return;
+    a = quot(a, divisor);
+    b = quot(b, divisor);
+}
+
+std::strong_ordering Integer::compareProductsBig(const Integer& a, const Integer& b, const Integer& c,
+                                                const Integer& d) {
+    return a * b <=> c * d;
+}
+
+Integer Integer::productSumBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    return a * b + c * d;
+}
+
+Integer Integer::productDifferenceBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    return a * b - c * d;
 }
 
 // Squaring and multiplying stay inline until a step overflows; GMP then

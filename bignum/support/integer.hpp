@@ -7,6 +7,8 @@
 
 #include <gmp.h>
 
+#include <algorithm>
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -129,6 +131,11 @@ public:
     friend std::pair<Integer, Integer> quotRem(const Integer& a, const Integer& b);
     friend std::pair<Integer, Integer> divMod(const Integer& a, const Integer& b);
     friend Integer gcd(const Integer& a, const Integer& b);
+    friend void cancelCommonFactor(Integer& a, Integer& b);
+    friend std::strong_ordering compareProducts(const Integer& a, const Integer& b, const Integer& c,
+                                                const Integer& d);
+    friend Integer productSum(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
+    friend Integer productDifference(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
     friend Integer pow(const Integer& base, unsigned long exponent);
     friend Integer floorOf(double x);
     friend Integer ceilingOf(double x);
@@ -146,6 +153,39 @@ private:
     };
     struct Operand;
     enum class Rounding { truncate, floor };
+
+    static std::uint64_t magnitude(std::int64_t value) noexcept {
+        const auto bits = static_cast<std::uint64_t>(value);
+        return value < 0 ? 0 - bits : bits;
+    }
+    // Binary gcd of two magnitudes of 64-bit values (each at most 2^63). Once
+    // their factors of two are out, both are odd and below 2^63, so their
+    // signed difference cannot overflow; taking the next shift from the
+    // difference keeps the loop free of hard-to-predict branches.
+    static std::uint64_t binaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
+        if (a == 0) return b;
+        if (b == 0) return a;
+        const int shift = std::countr_zero(a | b);
+        int aZeros = std::countr_zero(a);
+        b >>= std::countr_zero(b);
+        while (a != 0) {
+            a >>= aZeros;
+            const std::int64_t difference = static_cast<std::int64_t>(b) - static_cast<std::int64_t>(a);
+            aZeros = std::countr_zero(static_cast<std::uint64_t>(difference));
+            b = std::min(a, b);
+            a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
+        }
+        return b << shift;
+    }
+
+    // A product of two inline values is exact in 128 bits.
+    using Wide = __int128;
+    static Wide wideProduct(const Integer& a, const Integer& b) noexcept { return Wide{a.small_} * b.small_; }
+    static bool allInline(const Integer& a, const Integer& b, const Integer& c, const Integer& d) noexcept {
+        return !(a.big_ || b.big_ || c.big_ || d.big_);
+    }
+    // Whether a 128-bit value fits in 64 bits.
+    static bool fitsInline(Wide value) noexcept { return value == static_cast<std::int64_t>(value); }
 
     explicit Integer(Raw owned) noexcept : small_(owned.small), big_(owned.big) {}
     Raw raw() const noexcept { return {small_, big_}; }
@@ -170,6 +210,15 @@ private:
     // consumed: it holds the result or is freed.
     static Raw combineBig(Raw lhs, Raw rhs, void (*operation)(mpz_ptr, mpz_srcptr, mpz_srcptr));
     static Raw negateBig(Raw value);
+    // The gcd in GMP arithmetic: a GMP operand, or a result of 2^63.
+    static Raw gcdBig(Raw a, Raw b);
+    static void cancelCommonFactorBig(Integer& a, Integer& b);
+    // The fallbacks of compareProducts, productSum and productDifference, in
+    // Integer arithmetic.
+    static std::strong_ordering compareProductsBig(const Integer& a, const Integer& b, const Integer& c,
+                                                   const Integer& d);
+    static Integer productSumBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
+    static Integer productDifferenceBig(const Integer& a, const Integer& b, const Integer& c, const Integer& d);
     // Machine division serves when both are inline and the divisor is
     // neither 0 (a failure) nor -1 (an overflow for the most negative value).
     static bool quickDivision(const Integer& a, const Integer& b) noexcept {
@@ -240,7 +289,61 @@ inline Integer floorMod(const Integer& a, const Integer& b) {  // sign of b
     return r != 0 && (r < 0) != (b.small_ < 0) ? r + b.small_ : r;
 }
 
-Integer gcd(const Integer& a, const Integer& b);  // non-negative
+// Non-negative. Two inline values take the machine gcd unless the result is
+// 2^63 (from the most negative value with itself or with 0).
+inline Integer gcd(const Integer& a, const Integer& b) {
+    if (!a.big_ && !b.big_) [[likely]] {
+        const std::uint64_t divisor = Integer::binaryGcd(Integer::magnitude(a.small_), Integer::magnitude(b.small_));
+        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) [[likely]]
+            return static_cast<std::int64_t>(divisor);
+    }
+    return Integer(Integer::gcdBig(a.raw(), b.raw()));
+}
+
+// Divides a and b by their gcd when it is above 1. Two inline values are
+// divided in place: the divisor is then at least 2, so neither quotient
+// can overflow.
+inline void cancelCommonFactor(Integer& a, Integer& b) {
+    if (!a.big_ && !b.big_) [[likely]] {
+        const std::uint64_t divisor = Integer::binaryGcd(Integer::magnitude(a.small_), Integer::magnitude(b.small_));
+        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) [[likely]] {
+            if (divisor > 1) {
+                a.small_ /= static_cast<std::int64_t>(divisor);
+                b.small_ /= static_cast<std::int64_t>(divisor);
+            }
+            return;
+        }
+    }
+    Integer::cancelCommonFactorBig(a, b);
+}
+
+// a * b <=> c * d exactly; with all four inline, by two 128-bit machine
+// products, which cannot overflow.
+inline std::strong_ordering compareProducts(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    if (!Integer::allInline(a, b, c, d)) [[unlikely]] return Integer::compareProductsBig(a, b, c, d);
+    return Integer::wideProduct(a, b) <=> Integer::wideProduct(c, d);
+}
+
+// a * b + c * d and a * b - c * d exactly: in 128 bits when all four are
+// inline and the result fits in 64 bits, else in Integer arithmetic.
+inline Integer productSum(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    Integer::Wide result;
+    if (Integer::allInline(a, b, c, d) &&
+        !__builtin_add_overflow(Integer::wideProduct(a, b), Integer::wideProduct(c, d), &result) &&
+        Integer::fitsInline(result)) [[likely]]
+        return static_cast<std::int64_t>(result);
+    return Integer::productSumBig(a, b, c, d);
+}
+
+inline Integer productDifference(const Integer& a, const Integer& b, const Integer& c, const Integer& d) {
+    Integer::Wide result;
+    if (Integer::allInline(a, b, c, d) &&
+        !__builtin_sub_overflow(Integer::wideProduct(a, b), Integer::wideProduct(c, d), &result) &&
+        Integer::fitsInline(result)) [[likely]]
+        return static_cast<std::int64_t>(result);
+    return Integer::productDifferenceBig(a, b, c, d);
+}
+
 inline Integer abs(const Integer& a) { return a.sign() < 0 ? -a : a; }
 Integer pow(const Integer& base, unsigned long exponent);
 

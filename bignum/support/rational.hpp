@@ -14,7 +14,7 @@ public:
     Rational(Integer numerator, Integer denominator)
         : numerator_(std::move(numerator)), denominator_(std::move(denominator)) {
         if (denominator_.sign() <= 0) [[unlikely]] makeDenominatorPositive();
-        if (const Integer divisor = gcd(numerator_, denominator_); divisor != 1) divideBoth(divisor);
+        cancelCommonFactor(numerator_, denominator_);
     }
 
     const Integer& numerator() const noexcept { return numerator_; }
@@ -31,7 +31,7 @@ public:
     friend bool operator==(const Rational& a, const Rational& b) noexcept = default;
     // Both denominators are positive, so cross multiplication keeps the order.
     friend std::strong_ordering operator<=>(const Rational& a, const Rational& b) {
-        return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
+        return compareProducts(a.numerator_, b.denominator_, b.numerator_, a.denominator_);
     }
 
 private:
@@ -41,20 +41,13 @@ private:
 
     // Fails for a zero denominator, negates both parts for a negative one.
     void makeDenominatorPositive();
-    void divideBoth(const Integer& divisor) {
-        numerator_ = quot(numerator_, divisor);
-        denominator_ = quot(denominator_, divisor);
-    }
     // a + sign * b for sign 1 or -1. When the denominators b and d are
     // coprime, the cross sum a * d + c * b is already prime to b * d.
     static Rational sum(const Rational& a, const Rational& b, int sign) {
         const Integer common = gcd(a.denominator_, b.denominator_);
         if (common != 1) return sumOverCommonFactor(a, b, sign, common);
-        Integer cross = a.numerator_ * b.denominator_;
-        if (sign > 0)
-            cross += b.numerator_ * a.denominator_;
-        else
-            cross -= b.numerator_ * a.denominator_;
+        Integer cross = sign > 0 ? productSum(a.numerator_, b.denominator_, b.numerator_, a.denominator_)
+                                 : productDifference(a.numerator_, b.denominator_, b.numerator_, a.denominator_);
         return Rational(std::move(cross), a.denominator_ * b.denominator_, InLowestTerms{});
     }
     static Rational sumOverCommonFactor(const Rational& a, const Rational& b, int sign, const Integer& common);

@@ -223,6 +223,105 @@ TEST(IntegerDifferential, GcdIsNonNegative) {
     EXPECT_TRUE(same(gcd(Integer(int64Min), Integer(6)), Ref(2)));
     EXPECT_TRUE(same(gcd(Integer(-12), Integer(-18)), Ref(6)));
     EXPECT_TRUE(same(gcd(Integer(0), Integer(0)), Ref(0)));
+    EXPECT_TRUE(same(gcd(Integer(0), Integer(int64Min)), power2(63, 1, 0)));
+    EXPECT_TRUE(same(gcd(Integer(0), Integer(-7)), Ref(7)));
+    EXPECT_TRUE(same(gcd(Integer(int64Min), Integer(int64Max)), Ref(1)));
+    EXPECT_TRUE(same(gcd(Integer(int64Min), Integer(3L << 40)), power2(40, 1, 0)));
+    EXPECT_TRUE(same(gcd(Integer(int64Min), Integer(-(1L << 62))), power2(62, 1, 0)));
+}
+
+// Both divided by their gcd when it is above 1: against GMP over the pool,
+// then the edges by hand (a gcd of 0 or 1 changes nothing, one of 2^63
+// goes through GMP).
+TEST(IntegerDifferential, CancelCommonFactor) {
+    for (const Ref& a : pool()) {
+        for (const Ref& b : pool()) {
+            Ref divisor, x, y;
+            mpz_gcd(divisor.get(), a.get(), b.get());
+            mpz_set(x.get(), a.get());
+            mpz_set(y.get(), b.get());
+            if (mpz_cmp_ui(divisor.get(), 1) > 0) {
+                mpz_divexact(x.get(), x.get(), divisor.get());
+                mpz_divexact(y.get(), y.get(), divisor.get());
+            }
+            Integer p(a.get()), q(b.get());
+            cancelCommonFactor(p, q);
+            ASSERT_TRUE(same(p, x)) << text(a.get()) << ", " << text(b.get());
+            ASSERT_TRUE(same(q, y)) << text(a.get()) << ", " << text(b.get());
+        }
+    }
+    struct Case {
+        std::int64_t a, b, reducedA, reducedB;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},          {0, 5, 0, 1},           {0, -5, 0, -1},         {6, -4, 3, -2},
+        {-9, 12, -3, 4},       {7, 7, 1, 1},           {int64Min, 2, int64Min / 2, 1},
+        {int64Min, -1, int64Min, -1}, {int64Max, int64Max, 1, 1}, {int64Min, int64Min, -1, -1},
+        {int64Min, 0, -1, 0},  {0, int64Min, 0, -1},
+    };
+    for (const Case& c : cases) {
+        Integer p(c.a), q(c.b);
+        cancelCommonFactor(p, q);
+        EXPECT_TRUE(same(p, Ref(c.reducedA))) << c.a << ", " << c.b;
+        EXPECT_TRUE(same(q, Ref(c.reducedB))) << c.a << ", " << c.b;
+    }
+    Integer big = pow(Integer(3), 45) * Integer(2);
+    Integer small(-4);
+    cancelCommonFactor(big, small);
+    EXPECT_EQ(big, pow(Integer(3), 45));
+    EXPECT_FALSE(big.fitsInt64());
+    EXPECT_EQ(small, Integer(-2));
+}
+
+// a * b <=> c * d, a * b + c * d and a * b - c * d against GMP: every pair of
+// the pool against pairs of 64-bit edge values, so that the 128-bit
+// products, their sums and their differences meet every boundary.
+TEST(IntegerDifferential, ProductComparisonSumAndDifference) {
+    const std::int64_t edges[] = {int64Min, int64Min + 1, -(1L << 32), -1, 0, 1, 1L << 32, int64Max};
+    for (const Ref& a : pool()) {
+        for (const Ref& b : pool()) {
+            Ref left;
+            mpz_mul(left.get(), a.get(), b.get());
+            for (const std::int64_t c : edges) {
+                for (const std::int64_t d : edges) {
+                    Ref right, sum, difference;
+                    mpz_mul(right.get(), Ref(c).get(), Ref(d).get());
+                    mpz_add(sum.get(), left.get(), right.get());
+                    mpz_sub(difference.get(), left.get(), right.get());
+                    const Integer x(a.get()), y(b.get());
+                    const auto operands = [&] {
+                        return text(a.get()) + " * " + text(b.get()) + " and " + std::to_string(c) + " * " +
+                               std::to_string(d);
+                    };
+                    ASSERT_EQ(compareProducts(x, y, c, d), mpz_cmp(left.get(), right.get()) <=> 0) << operands();
+                    ASSERT_EQ(compareProducts(c, d, x, y), mpz_cmp(right.get(), left.get()) <=> 0) << operands();
+                    ASSERT_TRUE(same(productSum(x, y, c, d), sum)) << operands();
+                    ASSERT_TRUE(same(productDifference(x, y, c, d), difference)) << operands();
+                }
+            }
+        }
+    }
+}
+
+TEST(Integer, ProductsAtThe64BitEdges) {
+    const Integer minimum(int64Min), maximum(int64Max);
+    // 2^126 against (2^63 - 1)^2 = 2^126 - 2^64 + 1, and an exact tie at 2^63.
+    EXPECT_EQ(compareProducts(minimum, minimum, maximum, maximum), std::strong_ordering::greater);
+    EXPECT_EQ(compareProducts(minimum, maximum, minimum, minimum), std::strong_ordering::less);
+    EXPECT_EQ(compareProducts(minimum, Integer(-1), Integer(1L << 62), Integer(2)), std::strong_ordering::equal);
+    // M (M - 2) = (M - 1)^2 - 1 for M = 2^63 - 1: products beyond 64 bits that differ by one.
+    EXPECT_EQ(compareProducts(maximum, maximum - 2, maximum - 1, maximum - 1), std::strong_ordering::less);
+    EXPECT_TRUE(same(productDifference(maximum, maximum - 2, maximum - 1, maximum - 1), Ref(-1)));
+    // The sum of two products of 2^126 is 2^127, beyond a signed 128-bit value.
+    EXPECT_TRUE(same(productSum(minimum, minimum, minimum, minimum), power2(127, 1, 0)));
+    Ref nearTop = power2(127, 1, 0);  // 2^126 + 2^63 (2^63 - 1)
+    mpz_sub(nearTop.get(), nearTop.get(), power2(63, 1, 0).get());
+    EXPECT_TRUE(same(productDifference(minimum, minimum, minimum, maximum), nearTop));
+    // Results one step outside 64 bits go to GMP; the ends themselves stay inline.
+    EXPECT_TRUE(same(productSum(maximum, Integer(1), Integer(1), Integer(1)), power2(63, 1, 0)));
+    EXPECT_TRUE(same(productDifference(minimum, Integer(1), Integer(1), Integer(1)), power2(63, -1, -1)));
+    EXPECT_TRUE(same(productSum(minimum, Integer(1), Integer(0), Integer(0)), Ref(int64Min)));
+    EXPECT_TRUE(same(productDifference(Integer(1L << 62), Integer(4), maximum, Integer(2)), Ref(2)));
 }
 
 TEST(IntegerDifferential, GcdOfRandom64BitValuesWithCommonFactors) {

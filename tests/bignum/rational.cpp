@@ -60,6 +60,8 @@ TEST(Rational, ReducedWithPositiveDenominator) {
     EXPECT_EQ(text(Rational(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min())),
               "1/1");
     EXPECT_EQ(text(Rational(3, std::numeric_limits<std::int64_t>::min())), "-3/9223372036854775808");
+    EXPECT_EQ(text(Rational(0, std::numeric_limits<std::int64_t>::min())), "0/1");
+    EXPECT_EQ(text(Rational(std::numeric_limits<std::int64_t>::min(), 1)), "-9223372036854775808/1");
     EXPECT_EQ(q(2, 4), q(1, 2));
     EXPECT_EQ(q(2, 4).denominator(), Integer(2));
 }
@@ -85,6 +87,11 @@ TEST(Rational, Arithmetic) {
     EXPECT_EQ(-q(3, 7), q(-3, 7));
     EXPECT_EQ(text(-q(3, 7)), "-3/7");
     EXPECT_EQ(text(-Rational()), "0/1");
+    // 1/M - 1/(M - 1) for M = 2^63 - 1: a small cross difference over a
+    // denominator beyond 64 bits.
+    const std::int64_t maximum = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(text(q(1, maximum) - q(1, maximum - 1)), "-1/85070591730234615838173535747377725442");
+    EXPECT_EQ(text(q(maximum, 2) + q(1, 2)), "4611686018427387904/1");
 }
 
 TEST(Rational, OrderByCrossMultiplication) {
@@ -98,6 +105,12 @@ TEST(Rational, OrderByCrossMultiplication) {
     const Rational huge(pow(Integer(10), 40) + Integer(1), pow(Integer(10), 40));
     EXPECT_GT(huge, Rational(1));
     EXPECT_LT(-huge, Rational(-1));
+    // M / (M - 1) < (M - 1) / (M - 2) for M = 2^63 - 1: cross products beyond
+    // 64 bits that differ by one.
+    const std::int64_t maximum = std::numeric_limits<std::int64_t>::max();
+    EXPECT_LT(q(maximum, maximum - 1), q(maximum - 1, maximum - 2));
+    EXPECT_GT(q(-maximum, maximum - 1), q(-(maximum - 1), maximum - 2));
+    EXPECT_LT(q(std::numeric_limits<std::int64_t>::min(), maximum), q(-1, 1));
 }
 
 TEST(Rational, FloorAndCeiling) {
