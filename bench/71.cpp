@@ -4,7 +4,6 @@
 #include "bignum/71.cpp"
 #undef main
 
-
 #include "rational_twin.hpp"
 #include "twin.hpp"
 

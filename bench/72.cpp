@@ -3,7 +3,6 @@
 #include "bignum/72.cpp"
 #undef main
 
-
 #include "factor_twin.hpp"
 #include "twin.hpp"
 
