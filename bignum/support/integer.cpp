@@ -27,7 +27,6 @@ OwnedMpz makeMpz() {
     return value;
 }
 
-
 }  // namespace
 
 // An operand in GMP form: a GMP value as it stands, an inline value as a

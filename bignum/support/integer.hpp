@@ -13,6 +13,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -177,6 +178,14 @@ private:
         }
         return b << shift;
     }
+    // The gcd of two inline values in machine arithmetic, unless it is 2^63
+    // (the most negative value with itself or with 0) or a value is in GMP.
+    static std::optional<std::int64_t> machineGcd(const Integer& a, const Integer& b) noexcept {
+        if (a.big_ || b.big_) return std::nullopt;
+        const std::uint64_t divisor = binaryGcd(magnitude(a.small_), magnitude(b.small_));
+        if (divisor > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(divisor);
+    }
 
     // A product of two inline values is exact in 128 bits.
     using Wide = __int128;
@@ -289,14 +298,10 @@ inline Integer floorMod(const Integer& a, const Integer& b) {  // sign of b
     return r != 0 && (r < 0) != (b.small_ < 0) ? r + b.small_ : r;
 }
 
-// Non-negative. Two inline values take the machine gcd unless the result is
-// 2^63 (from the most negative value with itself or with 0).
+// Non-negative; in machine arithmetic where machineGcd serves.
 inline Integer gcd(const Integer& a, const Integer& b) {
-    if (!a.big_ && !b.big_) [[likely]] {
-        const std::uint64_t divisor = Integer::binaryGcd(Integer::magnitude(a.small_), Integer::magnitude(b.small_));
-        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) [[likely]]
-            return static_cast<std::int64_t>(divisor);
-    }
+    if (const std::optional<std::int64_t> divisor = Integer::machineGcd(a, b)) [[likely]]
+        return *divisor;
     return Integer(Integer::gcdBig(a.raw(), b.raw()));
 }
 
@@ -304,15 +309,12 @@ inline Integer gcd(const Integer& a, const Integer& b) {
 // divided in place: the divisor is then at least 2, so neither quotient
 // can overflow.
 inline void cancelCommonFactor(Integer& a, Integer& b) {
-    if (!a.big_ && !b.big_) [[likely]] {
-        const std::uint64_t divisor = Integer::binaryGcd(Integer::magnitude(a.small_), Integer::magnitude(b.small_));
-        if (divisor <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) [[likely]] {
-            if (divisor > 1) {
-                a.small_ /= static_cast<std::int64_t>(divisor);
-                b.small_ /= static_cast<std::int64_t>(divisor);
-            }
-            return;
+    if (const std::optional<std::int64_t> divisor = Integer::machineGcd(a, b)) [[likely]] {
+        if (*divisor > 1) {
+            a.small_ /= *divisor;
+            b.small_ /= *divisor;
         }
+        return;
     }
     Integer::cancelCommonFactorBig(a, b);
 }
