@@ -63,15 +63,23 @@ std::string readFileBytes() {
 // code point. A sequence that the encoding rejects, or one cut off by the
 // end of the file, fails.
 //
-// One byte sequence can stand for more than one character (in BIG5-HKSCS a
-// letter and a combining mark): mbrtoc32 consumes the bytes with the first
-// and hands out each later one without consuming any, as (size_t)-3, which
-// glibc reports as 0 with a character other than null. A real null
-// character also gives 0, and consumes its byte. An encoding may also hold a
-// character back in the state without storing one (TCVN5712-1 keeps the
-// last letter for a combining mark that could follow); what the state still
-// holds when the bytes run out is drawn out by a null byte that stays
-// unconsumed.
+// One byte sequence can stand for more than one character (in BIG5-HKSCS
+// and EUC-JISX0213 a letter and a combining mark): mbrtoc32 consumes the
+// bytes with the first and hands out the pending one without consuming any,
+// as (size_t)-3, which glibc reports as 0 with a character other than null.
+// A real null character also gives 0, and consumes its byte. An encoding may
+// also hold a character back in the state without storing one (TCVN5712-1
+// keeps the last letter for a combining mark that could follow); what the
+// state still holds when the bytes run out is drawn out by a null byte that
+// stays unconsumed.
+//
+// Every call makes progress, whatever the library reports. A character
+// handed out without consuming bytes is the one that the state held, so the
+// state is then back at its start; where the library leaves it elsewhere
+// (EUC-JISX0213 leaves it as it was, and would hand out the same character
+// without end), it is reset. From the initial state nothing is pending, so a
+// character handed out there without consuming bytes is a sequence that the
+// library cannot decode.
 std::u32string decodeText(std::string_view bytes) {
     constexpr std::size_t rejected = static_cast<std::size_t>(-1);
     constexpr std::size_t incomplete = static_cast<std::size_t>(-2);
@@ -82,14 +90,19 @@ std::u32string decodeText(std::string_view bytes) {
     std::mbstate_t state{};
     while (!bytes.empty() || !std::mbsinit(&state)) {
         const bool drawingOut = bytes.empty();
+        const bool nothingPending = std::mbsinit(&state);
         const std::string_view input = drawingOut ? std::string_view(nullByte, 1) : bytes;
         char32_t c = noCharacter;
         const std::size_t length = std::mbrtoc32(&c, input.data(), input.size(), &state);
         if (length == rejected || length == incomplete) throw Failure(decodeFailureMessage(triangleFile));
         const bool consumedNone = length == handedOut || (length == 0 && c != 0);
+        if (consumedNone && nothingPending) throw Failure(decodeFailureMessage(triangleFile));
         if (drawingOut && !consumedNone) break;
         if (c != noCharacter) text.push_back(c);
-        if (!consumedNone) bytes.remove_prefix(std::max<std::size_t>(length, 1));
+        if (consumedNone)
+            state = std::mbstate_t{};
+        else
+            bytes.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return text;
 }

@@ -14,21 +14,27 @@ namespace {
 
 bool failureReported = false;
 
+// The error of the first write to standard output that failed, as a program
+// that notes its writes saw it; 0 until one fails.
+int firstOutputError = 0;
+
 // Writes "<name>: <message><detail>\n" to standard error, without allocating.
 void reportLine(const char* message, const char* detail = "") noexcept {
     std::fprintf(stderr, "%s: %s%s\n", program_invocation_short_name, message, detail);
     std::fflush(stderr);
 }
 
-// The error of standard output, or 0 when every write reached it. A write
-// that failed before exit leaves the stream's error flag and, as nothing has
-// failed since, its errno; the final flush and close report their own.
+// The error of the first write to standard output that lost output, or 0
+// when every write reached it: whatever fails after it (a connection reset,
+// then closed) does not change it. A write that failed before exit and was
+// not noted leaves the stream's error flag and, as nothing has failed since,
+// its errno; then come the final flush and close.
 int outputError(int earlierError) noexcept {
-    int error = std::ferror(stdout) ? earlierError : 0;
-    if (std::fflush(stdout) != 0) error = errno;
+    int error = firstOutputError != 0 ? firstOutputError : std::ferror(stdout) ? earlierError : 0;
+    if (std::fflush(stdout) != 0 && error == 0) error = errno;
     // A descriptor that was never open fails to close with EBADF; that is a
     // lost write only when something was written, which the flush reports.
-    if (close(STDOUT_FILENO) != 0 && errno != EBADF) error = errno;
+    if (close(STDOUT_FILENO) != 0 && errno != EBADF && error == 0) error = errno;
     return error;
 }
 
@@ -51,14 +57,14 @@ void terminateForLackOfMemory() {
     defaultTerminate();
 }
 
-bool installChecks() noexcept {
+// Runs before the initialisers of every program's own globals (which take
+// the default priority), so that memory exhausted while they are built ends
+// as it does later.
+[[gnu::constructor(101)]] void installChecks() noexcept {
     std::atexit(checkOutputAtExit);
     std::set_new_handler(reportOutOfMemory);
     defaultTerminate = std::set_terminate(terminateForLackOfMemory);
-    return true;
 }
-
-[[maybe_unused]] const bool installed = installChecks();
 
 }  // namespace
 
@@ -69,5 +75,9 @@ void reportOutOfMemory() noexcept {
 }
 
 void ownFailureReported() noexcept { failureReported = true; }
+
+void noteOutputError() noexcept {
+    if (firstOutputError == 0 && std::ferror(stdout)) firstOutputError = errno != 0 ? errno : EIO;
+}
 
 }  // namespace common

@@ -40,9 +40,13 @@ void gmpFree(void* block, std::size_t) { std::free(block); }
 
 }  // namespace
 
+// Each write is noted as it is made, so that the first that fails is the one
+// reported, whatever fails after it.
 void printLine(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+    common::noteOutputError();
     std::fputc('\n', stdout);
+    common::noteOutputError();
 }
 
 std::string programName(const char* argv0) {
@@ -64,5 +68,6 @@ int runProgram(const char* argv0, const std::function<void()>& body) {
     }
     // A failure of this flush is reported at exit, as for every program.
     std::fflush(stdout);
+    common::noteOutputError();
     return 0;
 }

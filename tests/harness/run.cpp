@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/close_range.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,38 @@ Pipe makePipe() {
     return {Fd(fds[0]), Fd(fds[1])};
 }
 
+Fd makeSocket() {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw systemError("socket");
+    return Fd(fd);
+}
+
+// The near end of a loopback TCP connection whose far end has been closed
+// with a zero linger time, which resets the connection. The reset has
+// arrived when the near end reports an error.
+Fd resetConnection() {
+    const Fd listener = makeSocket();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(listener.get(), generic, length) < 0 || listen(listener.get(), 1) < 0 ||
+        getsockname(listener.get(), generic, &length) < 0)
+        throw systemError("loopback listener");
+    Fd nearEnd = makeSocket();
+    if (connect(nearEnd.get(), generic, length) < 0) throw systemError("connect");
+    Fd farEnd(accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (farEnd.get() < 0) throw systemError("accept");
+    const linger reset{1, 0};
+    if (setsockopt(farEnd.get(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset) < 0) throw systemError("SO_LINGER");
+    farEnd.reset();
+    pollfd event{nearEnd.get(), 0, 0};  // POLLERR and POLLHUP are always reported
+    if (poll(&event, 1, 10'000) <= 0 || (event.revents & POLLERR) == 0)
+        throw std::runtime_error("the loopback connection was not reset");
+    return nearEnd;
+}
+
 // The descriptor the program gets as standard output; none when closed.
 Fd standardOutput(Output output, const fs::path& file) {
     switch (output) {
@@ -107,6 +141,7 @@ Fd standardOutput(Output output, const fs::path& file) {
         case Output::full: return openFile("/dev/full", O_WRONLY);
         case Output::closed: return Fd();
         case Output::closedPipe: return std::move(makePipe().write);
+        case Output::resetConnection: return resetConnection();
     }
     throw std::logic_error("unknown output");
 }

@@ -21,9 +21,11 @@ struct File {
 };
 
 // Where a run's standard output goes: a file the outcome reads back,
-// /dev/full, nowhere (descriptor 1 not open), or a pipe whose reading end is
-// closed before the program starts.
-enum class Output { file, full, closed, closedPipe };
+// /dev/full, nowhere (descriptor 1 not open), a pipe whose reading end is
+// closed before the program starts, or a TCP connection on the loopback
+// whose peer has reset it (the first write fails with ECONNRESET, the next
+// with EPIPE).
+enum class Output { file, full, closed, closedPipe, resetConnection };
 
 // How long a run may take before its whole process group is killed.
 inline constexpr std::chrono::seconds defaultTimeLimit{60};

@@ -83,6 +83,19 @@ TEST(HarnessOutput, EachModeAsAWriterMeetsIt) {
     EXPECT_EQ(pipe.out, "");
 }
 
+// On a reset connection the first write meets the reset; the one after it
+// finds the connection closed, and SIGPIPE ends its writer.
+TEST(HarnessOutput, ResetConnectionFailsOneWriteThenCloses) {
+    const std::string writeByte = "dd if=/dev/zero bs=1 count=1 status=none";
+    const harness::Outcome outcome =
+        harness::run({.program = "/bin/sh",
+                      .args = {"-c", writeByte + "; " + writeByte + "; echo $? >&2"},
+                      .output = harness::Output::resetConnection});
+    EXPECT_EQ(outcome.err, "dd: error writing 'standard output': Connection reset by peer\n" +
+                               std::to_string(128 + SIGPIPE) + "\n");
+    EXPECT_EQ(outcome.status, 0);
+}
+
 TEST(HarnessLimits, AreSetForTheProgram) {
     harness::Invocation call = shell("ulimit -v; ulimit -s");
     call.addressSpaceLimit = rlim_t{1} << 30;
