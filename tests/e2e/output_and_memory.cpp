@@ -2,6 +2,8 @@
 // memory runs out.
 #include <sys/resource.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,21 @@ std::vector<harness::Case> fullDiskCases() {
     return cases;
 }
 
+// The first write meets the reset and the next ones a closed connection: the
+// reset is what each program reports, the program 60 and a long answer of 67
+// after more than one write.
+std::vector<harness::Case> resetConnectionCases() {
+    std::vector<harness::Case> cases;
+    for (const harness::Invocation& call : everyProgram())
+        cases.push_back({"Program" + call.program, writingTo(call, Output::resetConnection), "", 1,
+                         writeError(call.program, "Connection reset by peer")});
+    const std::string numeral(100'000, '9');
+    cases.push_back({"LongAnswerOf67", writingTo({"67", {}, {}, {{"p067_triangle.txt", numeral + "\n"}}},
+                                                 Output::resetConnection),
+                     "", 1, writeError("67", "Connection reset by peer")});
+    return cases;
+}
+
 const std::vector<harness::Case> otherOutputCases = {
     {"ClosedOutputFixedWidth", writingTo({"1", {"1000"}}, Output::closed), "", 1,
      writeError("1", "Bad file descriptor")},
@@ -82,6 +99,7 @@ const std::vector<harness::Case> smallStackCases = {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(FullDisk, ProgramCase, testing::ValuesIn(fullDiskCases()), harness::caseName);
+INSTANTIATE_TEST_SUITE_P(ResetConnection, ProgramCase, testing::ValuesIn(resetConnectionCases()), harness::caseName);
 INSTANTIATE_TEST_SUITE_P(OtherOutputs, ProgramCase, testing::ValuesIn(otherOutputCases), harness::caseName);
 INSTANTIATE_TEST_SUITE_P(SmallStack, ProgramCase, testing::ValuesIn(smallStackCases), harness::caseName);
 
@@ -157,3 +175,68 @@ std::string rangeName(const testing::TestParamInfo<MemoryRange>& info) { return 
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExhaustedMemory, testing::ValuesIn(memoryRanges), rangeName);
+
+namespace {
+
+// Every program, 60_alt too: it ends with a failure of its own.
+std::vector<harness::Invocation> everyProgramAtAll() {
+    std::vector<harness::Invocation> calls = everyProgram();
+    calls.push_back({"60_alt"});
+    return calls;
+}
+
+// Past start-up, a run that is still computing after this long is stopped:
+// what this test looks at has happened by then.
+constexpr std::chrono::seconds startedLongAgo{2};
+
+harness::Outcome runWithin(harness::Invocation call, rlim_t limitKiB) {
+    call.addressSpaceLimit = limitKiB * 1024;
+    call.timeLimit = startedLongAgo;
+    return harness::run(call);
+}
+
+// The smallest address space, in KiB to within 4, in which the loader starts
+// the program.
+rlim_t smallestStart(const harness::Invocation& call) {
+    rlim_t fails = 1024, starts = 8192;
+    while (didNotStart(runWithin(call, starts))) {
+        fails = starts;
+        starts *= 2;
+    }
+    while (starts - fails > 4) {
+        const rlim_t middle = fails + (starts - fails) / 2;
+        (didNotStart(runWithin(call, middle)) ? fails : starts) = middle;
+    }
+    return starts;
+}
+
+class StartUpMemory : public testing::TestWithParam<harness::Invocation> {};
+
+// Just above the smallest address space that the loader starts it in, a
+// program builds its globals and the runtime's own state with little room
+// left: every run ends as without a limit, or with the out-of-memory message
+// and status 1, never by a signal.
+TEST_P(StartUpMemory, EndsWithTheMessageOrAsWithoutALimit) {
+    if (sanitized) GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
+    const harness::Invocation& call = GetParam();
+    const std::string message = call.program + ": out of memory\n";
+    std::optional<harness::Outcome> unlimited;
+    const rlim_t start = smallestStart(call);
+    for (rlim_t limit = start; limit <= start + 128; limit += 8) {
+        const harness::Outcome outcome = runWithin(call, limit);
+        if (outcome.timedOut || didNotStart(outcome)) continue;
+        if (outcome.status == 1 && outcome.err == message) continue;
+        if (!unlimited) unlimited = harness::run(call);
+        EXPECT_EQ(outcome.status, unlimited->status) << "at " << limit << " KiB; standard error:\n" << outcome.err;
+        EXPECT_EQ(outcome.out, unlimited->out) << "at " << limit << " KiB";
+        EXPECT_EQ(outcome.err, unlimited->err) << "at " << limit << " KiB";
+    }
+}
+
+std::string programName(const testing::TestParamInfo<harness::Invocation>& info) {
+    return "Program" + info.param.program;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Programs, StartUpMemory, testing::ValuesIn(everyProgramAtAll()), programName);

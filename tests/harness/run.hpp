@@ -54,6 +54,8 @@ struct Invocation {
     std::chrono::seconds timeLimit = defaultTimeLimit;
 };
 
+inline void PrintTo(const Invocation& call, std::ostream* os) { *os << call.program; }
+
 struct Outcome {
     std::string out;  // empty unless the output went to a file
     std::string err;
