@@ -1,15 +1,16 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e.hpp"
+#include "locale.hpp"
 
 namespace {
 
@@ -67,7 +68,7 @@ const std::vector<harness::Case> cases = {
     {"GeneratedHundredRows", withTriangle(generatedTriangle()), "686061405323896207178\n"},
     {"CombiningMarkInADroppedWord", withTriangle("5\n1 2 \u00CA\u0304\n3 4 5\n"), "12\n"},
     {"NumeralOfAHundredThousandDigits", withTriangle(std::string(100'000, '9') + "\n1\n"),
-     "1" + std::string(100'000, '0') + "\n"},
+     "1"s + std::string(100'000, '0') + "\n"},
     {"SampleTriangle", withTriangle(harness::expected("../../samples/p067_triangle.txt")), "1237\n"},
     {"AsciiUnderTheCLocale", withTriangle(fourRows, "C"), "23\n"},
     {"AsciiUnderThePosixLocale", withTriangle("\v3\f\n7\t4\r\n", "POSIX"), "10\n"},
@@ -107,8 +108,8 @@ const std::vector<harness::Case> cases = {
     {"MalformedWordAboveAnEmptyRow", withTriangle("x\n\n1 2\n"), "1\n"},
 };
 
-// Runs under BIG5-HKSCS, whose sequence 0x88 0x62 stands for two characters
-// (U+00CA and the combining U+0304); the locale is made at test time.
+// Under locales made at test time. In BIG5-HKSCS the sequence 0x88 0x62
+// stands for two characters (U+00CA and the combining U+0304).
 const std::string big5Hkscs = "zh_HK.BIG5-HKSCS";
 
 const std::vector<harness::Case> big5HkscsCases = {
@@ -122,49 +123,71 @@ const std::vector<harness::Case> big5HkscsCases = {
     {"InvalidByte", withTriangle("1\n2 3 \xFF\n", big5Hkscs), "", 1, undecodable},
 };
 
-// The BIG5-HKSCS locale, made by localedef once for this test binary in a
-// temporary directory that is removed at exit.
-class MadeLocale {
-public:
-    MadeLocale() {
-        std::string pattern = (fs::temp_directory_path() / "locale-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) return;
-        dir_ = pattern;
-        command_ = "timeout 300 localedef -c -i zh_HK -f BIG5-HKSCS " + (dir_ / big5Hkscs).string();
-        const int status = std::system(command_.c_str());
-        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    ~MadeLocale() {
-        std::error_code ignored;
-        if (!dir_.empty()) fs::remove_all(dir_, ignored);
-    }
-    MadeLocale(const MadeLocale&) = delete;
-    MadeLocale& operator=(const MadeLocale&) = delete;
+// In EUC-JISX0213 each of 25 codes stands for a letter and a combining mark;
+// glibc hands out the mark again and again unless the decoding moves on.
+const std::string eucJisx0213 = "ja_JP.EUC-JISX0213";
 
-    bool made() const { return !dir_.empty() && fs::exists(dir_ / big5Hkscs / "LC_CTYPE"); }
-    std::string problem() const {
-        return "no locale from \"" + command_ + "\" (exit status " + std::to_string(exitStatus_) +
-               "; localedef and its locale sources come with the Debian packages libc-bin and locales)";
+const std::vector<std::string> twoCharacterCodes = {
+    "\xA4\xF7", "\xA4\xF8", "\xA4\xF9", "\xA4\xFA", "\xA4\xFB", "\xA5\xF7", "\xA5\xF8",
+    "\xA5\xF9", "\xA5\xFA", "\xA5\xFB", "\xA5\xFC", "\xA5\xFD", "\xA5\xFE", "\xA6\xF8",
+    "\xAB\xC4", "\xAB\xC8", "\xAB\xC9", "\xAB\xCA", "\xAB\xCB", "\xAB\xCC", "\xAB\xCD",
+    "\xAB\xCE", "\xAB\xCF", "\xAB\xE5", "\xAB\xE6"};
+
+std::string hex(const std::string& bytes) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text.push_back(digits[byte >> 4]);
+        text.push_back(digits[byte & 15]);
     }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-    std::string command_ = "localedef";
-    int exitStatus_ = -1;
-};
-
-const MadeLocale& big5HkscsLocale() {
-    static const MadeLocale locale;
-    return locale;
+    return text;
 }
 
-class Big5HkscsCase : public testing::TestWithParam<harness::Case> {};
+// A run away from the decoding grows without end: it must not go on long.
+harness::Invocation briefly(harness::Invocation call) {
+    call.timeLimit = std::chrono::seconds{10};
+    return call;
+}
 
-TEST_P(Big5HkscsCase, Behaves) {
-    const MadeLocale& locale = big5HkscsLocale();
-    ASSERT_TRUE(locale.made()) << locale.problem();
+std::vector<harness::Case> eucJisx0213Cases() {
+    std::vector<harness::Case> cases = {
+        {"AsciiRows", withTriangle(fourRows, eucJisx0213), "23\n"},
+        {"TwoCharacterCodeInADroppedWord", withTriangle("5\n1 2 \xA4\xF7\n3 4 5\n", eucJisx0213), "12\n"},
+        {"TwoCharacterCodesInARow", withTriangle("5\n1 2 \xA4\xF7\xAB\xE6\xA4\xF7x\n3 4 5\n", eucJisx0213),
+         "12\n"},
+        {"NullCharacterAfterATwoCharacterCode", withTriangle("5\n1 2 \xA4\xF7\0\n3 4 5\n"s, eucJisx0213),
+         "12\n"},
+        {"TwoCharacterCodeInAWordThatCounts", withTriangle("1\n\xA4\xF7 3\n", eucJisx0213), "", 1, noParse},
+        {"CutOffAfterATwoCharacterCode", withTriangle("1\n2 3 \xA4\xF7\xA4", eucJisx0213), "", 1, undecodable},
+    };
+    for (const std::string& code : twoCharacterCodes)
+        cases.push_back({"Code" + hex(code) + "AtTheEnd", withTriangle("1\n2 3 " + code, eucJisx0213), "4\n"});
+    for (harness::Case& c : cases) c.call = briefly(c.call);
+    return cases;
+}
+
+// TCVN5712-1 holds a letter back in the state for a combining mark that may
+// follow (0xB3, the combining acute accent, makes "a" U+00E1).
+const std::string tcvn5712 = "vi_VN.TCVN5712-1";
+
+const std::vector<harness::Case> tcvn5712Cases = {
+    {"AsciiRows", withTriangle(fourRows, tcvn5712), "23\n"},
+    {"LetterWithCombiningMarkInADroppedWord", withTriangle("5\n1 2 a\xB3\n3 4 5\n", tcvn5712), "12\n"},
+    {"LetterHeldBackAtTheEnd", withTriangle("1\n2 3 a", tcvn5712), "4\n"},
+    {"LetterHeldBackInAWordThatCounts", withTriangle("1\n2 a\n", tcvn5712), "", 1, noParse},
+};
+
+// Runs a case under the made locale that its LC_ALL names.
+class MadeLocaleCase : public testing::TestWithParam<harness::Case> {};
+
+TEST_P(MadeLocaleCase, Behaves) {
     harness::Case c = GetParam();
+    const std::string setting = "LC_ALL=";
+    const auto named = std::find_if(c.call.env.begin(), c.call.env.end(),
+                                    [&](const std::string& e) { return e.starts_with(setting); });
+    ASSERT_NE(named, c.call.env.end());
+    const harness::MadeLocale& locale = harness::madeLocale(named->substr(setting.size()));
+    ASSERT_TRUE(locale.made()) << locale.problem();
     c.call.env.push_back("LOCPATH=" + locale.dir().string());
     harness::check(c);
 }
@@ -181,7 +204,9 @@ harness::Invocation withTriangleMadeBy(std::function<void(const fs::path&)> make
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Program67, ProgramCase, testing::ValuesIn(cases), harness::caseName);
-INSTANTIATE_TEST_SUITE_P(Program67, Big5HkscsCase, testing::ValuesIn(big5HkscsCases), harness::caseName);
+INSTANTIATE_TEST_SUITE_P(Big5Hkscs, MadeLocaleCase, testing::ValuesIn(big5HkscsCases), harness::caseName);
+INSTANTIATE_TEST_SUITE_P(EucJisx0213, MadeLocaleCase, testing::ValuesIn(eucJisx0213Cases()), harness::caseName);
+INSTANTIATE_TEST_SUITE_P(Tcvn5712, MadeLocaleCase, testing::ValuesIn(tcvn5712Cases), harness::caseName);
 
 TEST(Program67Files, DirectoryInPlaceOfTheFile) {
     harness::check({"Directory", withTriangleMadeBy([](const fs::path& triangle) { fs::create_directory(triangle); }),
