@@ -77,7 +77,7 @@ void reportOutOfMemory() noexcept {
 void ownFailureReported() noexcept { failureReported = true; }
 
 void noteOutputError() noexcept {
-    if (firstOutputError == 0 && std::ferror(stdout)) firstOutputError = errno != 0 ? errno : EIO;
+    if (firstOutputError == 0 && std::ferror(stdout)) firstOutputError = errno;
 }
 
 }  // namespace common

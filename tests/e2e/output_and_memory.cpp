@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ std::vector<harness::Case> resetConnectionCases() {
     cases.push_back({"LongAnswerOf67", writingTo({"67", {}, {}, {{"p067_triangle.txt", numeral + "\n"}}},
                                                  Output::resetConnection),
                      "", 1, writeError("67", "Connection reset by peer")});
+    // A fixed-width program whose output takes more than one write ends by
+    // SIGPIPE at the write after the reset.
+    harness::Invocation longNames{"22"};
+    for (const char letter : std::string("FEDCBA")) longNames.args.emplace_back(1000, letter);
+    cases.push_back({"LongOutputOf22", writingTo(longNames, Output::resetConnection), "", 128 + SIGPIPE, ""});
     return cases;
 }
 
