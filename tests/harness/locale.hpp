@@ -18,7 +18,6 @@ public:
     MadeLocale(const MadeLocale&) = delete;
     MadeLocale& operator=(const MadeLocale&) = delete;
 
-    const std::string& name() const { return name_; }
     bool made() const;
     // Why it was not made, for a failing test.
     std::string problem() const;
