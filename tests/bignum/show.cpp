@@ -57,6 +57,10 @@ TEST(ShowDouble, Layouts) {
         {std::numeric_limits<double>::max(), "1.7976931348623157e308"},
         {std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
         {std::ldexp(1.0, 60), "1.152921504606847e18"},
+        // At a power of two the gap above is twice the gap below: these
+        // shortest forms lie above x by more than the lower half-gap.
+        {std::ldexp(1.0, 69), "5.902958103587057e20"},
+        {std::ldexp(1.0, -24), "5.960464477539063e-8"},
         {1.0 / 3.0, "0.3333333333333333"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(show(value), text) << text;

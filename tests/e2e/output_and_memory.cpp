@@ -2,6 +2,7 @@
 // memory runs out.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -111,27 +112,48 @@ INSTANTIATE_TEST_SUITE_P(SmallStack, ProgramCase, testing::ValuesIn(smallStackCa
 
 namespace {
 
-// A program run under each address-space limit of a range, in KiB.
-struct MemoryRange {
-    std::string label;
-    harness::Invocation call;
-    std::string out;  // its output when it has memory enough
-    rlim_t fromKiB;
-    rlim_t toKiB;
-    rlim_t stepKiB;
-};
-
-void PrintTo(const MemoryRange& range, std::ostream* os) { *os << range.label; }
-
 // Under this build's sanitizers a program cannot start with its address
 // space limited: they reserve terabytes of shadow memory first.
 constexpr bool sanitized = PUZZLES_SANITIZED;
 
-// The dynamic loader's own failure, before the program runs at all.
-bool didNotStart(const harness::Outcome& outcome) {
-    return outcome.status == 127 && (outcome.err.find("error while loading shared libraries") != std::string::npos ||
-                                     outcome.err.find("cannot allocate TLS") != std::string::npos);
+// Past start-up, a run that is still computing after this long is stopped:
+// what a scan of start-up looks at has happened by then.
+constexpr std::chrono::seconds startedLongAgo{2};
+
+harness::Outcome runWithin(harness::Invocation call, rlim_t limitKiB) {
+    call.addressSpaceLimit = limitKiB * 1024;
+    call.timeLimit = startedLongAgo;
+    return harness::run(call);
 }
+
+// The program's floor: the smallest address space, in KiB to within 4, in
+// which the loader starts it. Where it lies depends on the machine (its
+// libraries, its kernel, the size of the environment), so every range of
+// limits below is placed from it.
+rlim_t smallestStart(const harness::Invocation& call) {
+    rlim_t fails = 1024, starts = 8192;
+    while (harness::endedByLoader(runWithin(call, starts))) {
+        fails = starts;
+        starts *= 2;
+    }
+    while (starts - fails > 4) {
+        const rlim_t middle = fails + (starts - fails) / 2;
+        (harness::endedByLoader(runWithin(call, middle)) ? fails : starts) = middle;
+    }
+    return starts;
+}
+
+// A program run under each address-space limit from its floor up to some
+// KiB above it.
+struct MemoryRange {
+    std::string label;
+    harness::Invocation call;
+    std::string out;  // its output when it has memory enough
+    rlim_t aboveFloorKiB;
+    rlim_t stepKiB;
+};
+
+void PrintTo(const MemoryRange& range, std::ostream* os) { *os << range.label; }
 
 class ExhaustedMemory : public testing::TestWithParam<MemoryRange> {};
 
@@ -141,12 +163,13 @@ TEST_P(ExhaustedMemory, EndsWithTheMessageOrTheAnswer) {
     if (sanitized) GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
     const MemoryRange& range = GetParam();
     const std::string message = range.call.program + ": out of memory\n";
+    const rlim_t floor = smallestStart(range.call);
     int exhausted = 0, answered = 0;
-    for (rlim_t limit = range.fromKiB; limit <= range.toKiB; limit += range.stepKiB) {
+    for (rlim_t limit = floor; limit <= floor + range.aboveFloorKiB; limit += range.stepKiB) {
         harness::Invocation call = range.call;
         call.addressSpaceLimit = limit * 1024;
         const harness::Outcome outcome = harness::run(call);
-        if (didNotStart(outcome)) continue;
+        if (harness::endedByLoader(outcome)) continue;
         if (outcome.status == 0) {
             ++answered;
             EXPECT_EQ(outcome.out, range.out) << "at " << limit << " KiB";
@@ -158,22 +181,23 @@ TEST_P(ExhaustedMemory, EndsWithTheMessageOrTheAnswer) {
         }
     }
     EXPECT_GT(exhausted, 0) << "no limit of the range exhausted the memory of " << range.call.program;
-    EXPECT_GT(answered, 0) << "no limit of the range let " << range.call.program << " finish";
+    EXPECT_GT(answered, 0) << "no limit of the range let " << range.call.program << " finish (floor " << floor
+                           << " KiB)";
 }
 
 const std::string sevens(400'001, '7');
 
+// Each range reaches about twice as far above the floor as the program needs.
 const std::vector<MemoryRange> memoryRanges = {
-    {"PrimeList10", {"10", {"2000000"}}, "142913828922\n", 4000, 16000, 500},
-    {"PrimeList41", {"41"}, "7652413\n", 4000, 26000, 1000},
-    {"PrimeList27", {"27"}, "a: -61, b: 971, n: 71, a*b: -59231", 4000, 9000, 200},
-    {"PrimeList35", {"35"}, harness::expected("35.txt"), 4000, 9000, 200},
-    {"PrimeList37", {"37"}, "23\n37\n53\n73\n313\n317\n373\n797\n3137\n3797\n739397\nsum: 748317\n", 4000, 9000,
-     200},
-    {"PrimeList47", {"47"}, "134043\n", 4000, 9000, 200},
-    {"PrimeList50", {"50"}, "543 terms: 997651\n", 4000, 9000, 200},
+    {"PrimeList10", {"10", {"2000000"}}, "142913828922\n", 9000, 500},
+    {"PrimeList41", {"41"}, "7652413\n", 24000, 1000},
+    {"PrimeList27", {"27"}, "a: -61, b: 971, n: 71, a*b: -59231", 4000, 200},
+    {"PrimeList35", {"35"}, harness::expected("35.txt"), 4800, 200},
+    {"PrimeList37", {"37"}, "23\n37\n53\n73\n313\n317\n373\n797\n3137\n3797\n739397\nsum: 748317\n", 4800, 200},
+    {"PrimeList47", {"47"}, "134043\n", 2000, 100},
+    {"PrimeList50", {"50"}, "543 terms: 997651\n", 4800, 200},
     // Its number is held by GMP, whose allocations run out here.
-    {"LongNumeral67", {"67", {}, {}, {{"p067_triangle.txt", sevens + "\n"}}}, sevens + "\n", 4000, 16000, 250},
+    {"LongNumeral67", {"67", {}, {}, {{"p067_triangle.txt", sevens + "\n"}}}, sevens + "\n", 11000, 250},
 };
 
 std::string rangeName(const testing::TestParamInfo<MemoryRange>& info) { return info.param.label; }
@@ -191,37 +215,11 @@ std::vector<harness::Invocation> everyProgramAtAll() {
     return calls;
 }
 
-// Past start-up, a run that is still computing after this long is stopped:
-// what this test looks at has happened by then.
-constexpr std::chrono::seconds startedLongAgo{2};
-
-harness::Outcome runWithin(harness::Invocation call, rlim_t limitKiB) {
-    call.addressSpaceLimit = limitKiB * 1024;
-    call.timeLimit = startedLongAgo;
-    return harness::run(call);
-}
-
-// The smallest address space, in KiB to within 4, in which the loader starts
-// the program.
-rlim_t smallestStart(const harness::Invocation& call) {
-    rlim_t fails = 1024, starts = 8192;
-    while (didNotStart(runWithin(call, starts))) {
-        fails = starts;
-        starts *= 2;
-    }
-    while (starts - fails > 4) {
-        const rlim_t middle = fails + (starts - fails) / 2;
-        (didNotStart(runWithin(call, middle)) ? fails : starts) = middle;
-    }
-    return starts;
-}
-
 class StartUpMemory : public testing::TestWithParam<harness::Invocation> {};
 
-// Just above the smallest address space that the loader starts it in, a
-// program builds its globals and the runtime's own state with little room
-// left: every run ends as without a limit, or with the out-of-memory message
-// and status 1, never by a signal.
+// Just above its floor, a program builds its globals and the runtime's own
+// state with little room left: every run ends as without a limit, or with
+// the out-of-memory message and status 1, never by a signal.
 TEST_P(StartUpMemory, EndsWithTheMessageOrAsWithoutALimit) {
     if (sanitized) GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
     const harness::Invocation& call = GetParam();
@@ -230,7 +228,7 @@ TEST_P(StartUpMemory, EndsWithTheMessageOrAsWithoutALimit) {
     const rlim_t start = smallestStart(call);
     for (rlim_t limit = start; limit <= start + 128; limit += 8) {
         const harness::Outcome outcome = runWithin(call, limit);
-        if (outcome.timedOut || didNotStart(outcome)) continue;
+        if (outcome.timedOut || harness::endedByLoader(outcome)) continue;
         if (outcome.status == 1 && outcome.err == message) continue;
         if (!unlimited) unlimited = harness::run(call);
         EXPECT_EQ(outcome.status, unlimited->status) << "at " << limit << " KiB; standard error:\n" << outcome.err;
@@ -246,3 +244,85 @@ std::string programName(const testing::TestParamInfo<harness::Invocation>& info)
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Programs, StartUpMemory, testing::ValuesIn(everyProgramAtAll()), programName);
+
+// The frame probe prints three lines, then fails or runs out of memory as
+// its argument asks (tests/frame_probe). Its failure line comes after the
+// lines, on standard error apart or joined to standard output.
+namespace {
+
+const std::string probeLines = "line 1\nline 2\nline 3\n";
+const std::string probeFailure = "frame_probe: failed as asked\n";
+const std::string probeOutOfMemory = "frame_probe: out of memory\n";
+
+harness::Invocation probe(const std::string& action, bool joined) {
+    harness::Invocation call{FRAME_PROBE, {action}};
+    call.errorJoinsOutput = joined;
+    return call;
+}
+
+const std::vector<harness::Case> probeCases = {
+    {"EndsNormally", probe("", false), probeLines, 0, ""},
+    {"FailsApart", probe("fail", false), probeLines, 1, probeFailure},
+    {"FailsJoined", probe("fail", true), probeLines + probeFailure, 1, ""},
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FrameProbe, ProgramCase, testing::ValuesIn(probeCases), harness::caseName);
+
+namespace {
+
+struct ProbeRun {
+    std::string label;
+    harness::Invocation call;
+    std::string ownLine;  // the failure line it ends with when memory is enough
+};
+
+void PrintTo(const ProbeRun& run, std::ostream* os) { *os << run.label; }
+
+class LimitedMemoryProbe : public testing::TestWithParam<ProbeRun> {};
+
+// From the probe's floor up, every run keeps its three lines and then ends
+// with status 1 and one failure line: its own, or the out-of-memory line
+// where memory ran out first. Growing a number, GMP's first allocation to
+// fail is a reallocation.
+TEST_P(LimitedMemoryProbe, KeepsItsLinesBeforeItsFailureLine) {
+    if (sanitized) GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
+    const ProbeRun& run = GetParam();
+    const bool joined = run.call.errorJoinsOutput;
+    const rlim_t floor = smallestStart(run.call);
+    int ownEndings = 0;
+    for (rlim_t limit = floor; limit <= floor + 4096; limit += 64) {
+        const harness::Outcome outcome = runWithin(run.call, limit);
+        if (harness::endedByLoader(outcome)) continue;
+        EXPECT_EQ(outcome.status, 1) << "at " << limit << " KiB; output:\n" << outcome.out << outcome.err;
+        const std::string line = joined ? outcome.out.substr(std::min(probeLines.size(), outcome.out.size()))
+                                        : outcome.err;
+        EXPECT_EQ(joined ? outcome.out.substr(0, probeLines.size()) : outcome.out, probeLines)
+            << "at " << limit << " KiB";
+        if (line == run.ownLine) {
+            ++ownEndings;
+        } else {
+            EXPECT_EQ(line, probeOutOfMemory) << "at " << limit << " KiB";
+        }
+        if (joined) {
+            EXPECT_EQ(outcome.err, "") << "at " << limit << " KiB";
+        }
+    }
+    EXPECT_GT(ownEndings, 0) << "no limit of the range let the probe end with " << run.ownLine;
+}
+
+const std::vector<ProbeRun> probeRuns = {
+    {"GrowsANumberApart", probe("gmp", false), probeOutOfMemory},
+    {"GrowsANumberJoined", probe("gmp", true), probeOutOfMemory},
+    {"GrowsAStringApart", probe("new", false), probeOutOfMemory},
+    {"GrowsAStringJoined", probe("new", true), probeOutOfMemory},
+    {"FailsApart", probe("fail", false), probeFailure},
+    {"FailsJoined", probe("fail", true), probeFailure},
+};
+
+std::string probeRunName(const testing::TestParamInfo<ProbeRun>& info) { return info.param.label; }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(FrameProbe, LimitedMemoryProbe, testing::ValuesIn(probeRuns), probeRunName);

@@ -360,7 +360,11 @@ Outcome run(const Invocation& call) {
     }
     const fs::path outPath = io.path() / "stdout", errPath = io.path() / "stderr";
     Fd out = standardOutput(call.output, outPath);
-    Fd err = openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (call.errorJoinsOutput && call.output != Output::file)
+        throw std::logic_error("standard error joins only an output file");
+    Fd err = call.errorJoinsOutput ? Fd(fcntl(out.get(), F_DUPFD_CLOEXEC, 0))
+                                   : openFile(errPath, O_WRONLY | O_CREAT | O_TRUNC);
+    if (err.get() < 0) throw systemError("standard error");
     Pipe report = makePipe();
 
     std::vector<std::string> argv{program.string()};
@@ -387,7 +391,7 @@ Outcome run(const Invocation& call) {
 
     Outcome outcome;
     if (call.output == Output::file) outcome.out = readFile(outPath);
-    outcome.err = readFile(errPath);
+    if (!call.errorJoinsOutput) outcome.err = readFile(errPath);
     outcome.status = WIFEXITED(ending.wstatus) ? WEXITSTATUS(ending.wstatus) : 128 + WTERMSIG(ending.wstatus);
     outcome.timedOut = ending.timedOut;
     return outcome;

@@ -46,6 +46,9 @@ struct Invocation {
     // program has ended, instead of a file that ends after it.
     bool inputStaysOpen = false;
     Output output = Output::file;
+    // Standard error goes to standard output's file, so that the outcome's
+    // out holds both in the order they were written and its err is empty.
+    bool errorJoinsOutput = false;
     std::optional<rlim_t> addressSpaceLimit = {};  // bytes
     std::optional<rlim_t> stackLimit = {};         // bytes
     // When the tests run as the superuser, the program runs as nobody
@@ -62,6 +65,11 @@ struct Outcome {
     int status = -1;  // exit status, or 128 + signal number
     bool timedOut = false;
 };
+
+// Whether the dynamic loader ended the run before the program's own code
+// could: it ends with status 127 whatever it prints, and no program of these
+// ends with 127 of its own.
+inline bool endedByLoader(const Outcome& outcome) { return outcome.status == 127; }
 
 // Thrown by run when an unprivileged run cannot change its user, as in a
 // user namespace that maps no other user.

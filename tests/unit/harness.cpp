@@ -96,6 +96,25 @@ TEST(HarnessOutput, ResetConnectionFailsOneWriteThenCloses) {
     EXPECT_EQ(outcome.status, 0);
 }
 
+TEST(HarnessOutput, JoinedErrorKeepsTheOrderOfWrites) {
+    harness::Invocation call = shell("echo one; echo two >&2; echo three");
+    call.errorJoinsOutput = true;
+    const harness::Outcome outcome = harness::run(call);
+    EXPECT_EQ(outcome.out, "one\ntwo\nthree\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+// A run that ends as the loader ends one that it cannot start, here with the
+// bare message that it prints when it runs out of memory, is the loader's,
+// whatever it prints; the program's own failures are not.
+TEST(HarnessLoader, KnowsItsRunsByTheirStatus) {
+    const harness::Outcome loaders = harness::run(shell("echo 'out of memory' >&2; exit 127"));
+    EXPECT_EQ(loaders.err, "out of memory\n");
+    EXPECT_TRUE(harness::endedByLoader(loaders));
+    EXPECT_FALSE(harness::endedByLoader(harness::run(shell("echo 'program: out of memory' >&2; exit 1"))));
+    EXPECT_FALSE(harness::endedByLoader(harness::run(shell("kill -ABRT $$"))));
+}
+
 TEST(HarnessLimits, AreSetForTheProgram) {
     harness::Invocation call = shell("ulimit -v; ulimit -s");
     call.addressSpaceLimit = rlim_t{1} << 30;
