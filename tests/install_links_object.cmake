@@ -3,6 +3,10 @@
 # output with the one built in the tree.
 #   -DBUILD_DIR=<build tree> -DWORK_DIR=<scratch dir> -DCXX=<compiler>
 #   -DPROGRAM=<name> [-DEXTRA_FLAGS=<flags of the build>]
+# The tests' environment decides nothing here: no staging directory for the
+# install, no system root for pkg-config.
+unset(ENV{DESTDIR})
+unset(ENV{PKG_CONFIG_SYSROOT_DIR})
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "frame.hpp"
@@ -28,6 +31,17 @@ inline std::string contents(std::FILE* file) {
     return text;
 }
 
+// An anonymous file in the temporary directory, open for reading and writing.
+inline std::FILE* scratchFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "framed-XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("mkstemp: " + pattern);
+    unlink(pattern.c_str());
+    std::FILE* const file = fdopen(fd, "w+");
+    if (file == nullptr) throw std::runtime_error("fdopen: " + pattern);
+    return file;
+}
+
 // Where the child's standard output goes: a temporary file, or a pipe whose
 // reading end is closed.
 enum class Output { File, ClosedPipe };
@@ -35,8 +49,8 @@ enum class Output { File, ClosedPipe };
 // runProgram(argv0, body) in a child whose standard error goes to a
 // temporary file.
 inline Outcome run(const char* argv0, const std::function<void()>& body, Output output = Output::File) {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
+    std::FILE* out = scratchFile();
+    std::FILE* err = scratchFile();
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();

@@ -93,8 +93,10 @@ const std::vector<harness::Case> otherOutputCases = {
 };
 
 // A small stack serves 67 as it serves the other arbitrary-precision programs.
+// The stack holds the environment too, so the program gets none.
 harness::Invocation withSmallStack(harness::Invocation call) {
     call.stackLimit = 72 * 1024;
+    call.inheritsEnvironment = false;
     return call;
 }
 

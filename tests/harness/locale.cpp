@@ -10,11 +10,22 @@ namespace harness {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The text as one word of a shell command, whatever characters it holds.
+std::string quoted(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+}  // namespace
+
 MadeLocale::MadeLocale(const std::string& source, const std::string& charmap) : name_(source + "." + charmap) {
     std::string pattern = (fs::temp_directory_path() / "locale-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return;
     dir_ = pattern;
-    command_ = "timeout 300 localedef -c -i " + source + " -f " + charmap + " " + (dir_ / name_).string();
+    command_ = "timeout 300 localedef -c -i " + source + " -f " + charmap + " " + quoted((dir_ / name_).string());
     const int status = std::system(command_.c_str());
     exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

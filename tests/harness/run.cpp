@@ -49,8 +49,8 @@ std::runtime_error systemError(const std::string& what, int error = errno) {
 // A fresh temporary directory, removed with everything in it at scope end.
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "e2e-XXXXXX").string();
+    explicit TempDir(const fs::path& parent = fs::temp_directory_path()) {
+        std::string pattern = (parent / "e2e-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw systemError("mkdtemp");
         path_ = pattern;
     }
@@ -146,10 +146,18 @@ Fd standardOutput(Output output, const fs::path& file) {
     throw std::logic_error("unknown output");
 }
 
-// The parent's environment with the given NAME=VALUE entries put over it.
-std::vector<std::string> environment(const std::vector<std::string>& overrides) {
+// Whether an environment entry chooses a locale, which decides how 67 reads
+// its file and in which language the system's error texts come.
+bool choosesLocale(std::string_view entry) {
+    return entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=") || entry.starts_with("LC_");
+}
+
+// The parent's environment, if inherited, without its choice of locale, and
+// with the given NAME=VALUE entries put over it.
+std::vector<std::string> environment(bool inherited, const std::vector<std::string>& overrides) {
     std::vector<std::string> result;
-    for (char** entry = environ; *entry != nullptr; ++entry) result.emplace_back(*entry);
+    for (char** entry = environ; inherited && *entry != nullptr; ++entry)
+        if (!choosesLocale(*entry)) result.emplace_back(*entry);
     for (const std::string& setting : overrides) {
         const std::string key = setting.substr(0, setting.find('=') + 1);
         std::erase_if(result, [&](const std::string& e) { return e.starts_with(key); });
@@ -183,13 +191,13 @@ void handOver(const fs::path& dir) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) giveToNobody(entry.path());
 }
 
-// A copy of the program in a directory anyone can enter, for a build tree
-// that nobody cannot reach.
-fs::path reachableCopy(const fs::path& program, const fs::path& dir) {
+// A copy of the program that anyone may execute, whatever the umask made of
+// the built one, in dir; run from the descriptor it is opened with, so that
+// nobody need not reach it by its path.
+fs::path executableCopy(const fs::path& program, const fs::path& dir) {
     const fs::perms executable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec;
     const fs::path copy = dir / program.filename();
-    fs::permissions(dir, executable);
     fs::copy_file(program, copy);
     fs::permissions(copy, executable);
     return copy;
@@ -220,6 +228,7 @@ struct Plan {
     const char* dir;
     std::optional<rlim_t> addressSpaceLimit, stackLimit;
     bool asNobody;
+    int program;  // the program's descriptor, or -1 to run argv[0] by its path
     char** argv;
     char** envp;
 };
@@ -262,7 +271,10 @@ bool limit(int resource, std::optional<rlim_t> bytes) {
         fail(plan, Step::limits);
     if (plan.asNobody && (setgroups(0, nullptr) < 0 || setgid(nogroup) < 0 || setuid(nobody) < 0))
         fail(plan, Step::user);
-    execve(plan.argv[0], plan.argv, plan.envp);
+    if (plan.program >= 0)
+        fexecve(plan.program, plan.argv, plan.envp);
+    else
+        execve(plan.argv[0], plan.argv, plan.envp);
     fail(plan, Step::exec);
 }
 
@@ -341,11 +353,15 @@ Outcome run(const Invocation& call) {
     const TempDir io;  // standard streams live outside the program's directory
     for (const File& f : call.files) writeFile(work.path() / f.name, f.content);
     if (call.setUp) call.setUp(work.path());
+    // A copy for nobody lies beside the build, where programs may be
+    // executed, as the temporary directory may not allow.
     std::optional<TempDir> bin;
     fs::path program = fs::path(PROGRAM_DIR) / call.program;
+    Fd programFd;
     if (asNobody) {
         handOver(work.path());
-        program = reachableCopy(program, bin.emplace().path());
+        program = executableCopy(program, bin.emplace(fs::path(PROGRAM_DIR).parent_path()).path());
+        programFd = openFile(program, O_RDONLY);
     }
 
     Fd in, inputPipe;
@@ -369,11 +385,19 @@ Outcome run(const Invocation& call) {
 
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), call.args.begin(), call.args.end());
-    std::vector<std::string> envp = environment(call.env);
+    std::vector<std::string> envp = environment(call.inheritsEnvironment, call.env);
     std::vector<char*> argvPointers = pointers(argv), envpPointers = pointers(envp);
     const std::string dir = work.path().string();
-    const Plan plan{in.get(),           out.get(),         err.get(), report.write.get(), dir.c_str(),
-                    call.addressSpaceLimit, call.stackLimit, asNobody, argvPointers.data(),
+    const Plan plan{in.get(),
+                    out.get(),
+                    err.get(),
+                    report.write.get(),
+                    dir.c_str(),
+                    call.addressSpaceLimit,
+                    call.stackLimit,
+                    asNobody,
+                    programFd.get(),
+                    argvPointers.data(),
                     envpPointers.data()};
 
     const SigpipeIgnored sigpipeIgnored;

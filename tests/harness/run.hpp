@@ -34,13 +34,18 @@ inline constexpr std::chrono::seconds defaultTimeLimit{60};
 // an absolute path) with these arguments, this standard input, these files
 // in a fresh working directory (and whatever setUp makes there, for entries
 // that are not plain files), and these NAME=VALUE settings added to the
-// environment.
+// environment. The program inherits the tests' environment, but not their
+// choice of locale (LANG, LANGUAGE, LC_*): without a setting of its own it
+// runs in the C locale.
 struct Invocation {
     std::string program;
     std::vector<std::string> args = {};
     std::string input = {};
     std::vector<File> files = {};
     std::vector<std::string> env = {};
+    // Without the tests' environment the program gets only env: for a stack
+    // limit that must not depend on how large that environment is.
+    bool inheritsEnvironment = true;
     std::function<void(const std::filesystem::path& workDir)> setUp = {};
     // Standard input is a pipe that gets the input and stays open until the
     // program has ended, instead of a file that ends after it.

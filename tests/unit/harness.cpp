@@ -1,5 +1,6 @@
 // The harness itself, run on system tools: an absolute program path is used
 // as it is.
+#include "locale.hpp"
 #include "run.hpp"
 
 #include <grp.h>
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +22,27 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 harness::Invocation shell(const std::string& script) { return {"/bin/sh", {"-c", script}}; }
+
+// Sets an environment variable of the tests for the scope, then restores it.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 // Whether the process is gone, or a zombie that has only to be reaped.
 bool ended(const std::string& pid) {
@@ -115,6 +138,40 @@ TEST(HarnessLoader, KnowsItsRunsByTheirStatus) {
     EXPECT_FALSE(harness::endedByLoader(harness::run(shell("kill -ABRT $$"))));
 }
 
+// The tests' locale does not reach the program; a locale the call sets does.
+TEST(HarnessEnvironment, LeavesOutTheTestsLocale) {
+    const Setting lang("LANG", "de_DE.UTF-8"), language("LANGUAGE", "de"), messages("LC_MESSAGES", "de_DE.UTF-8");
+    const Setting other("HARNESS_SETTING", "kept");
+    harness::Invocation call{"/usr/bin/env"};
+    call.env = {"LC_ALL=C.UTF-8"};
+    const std::string out = harness::run(call).out;
+    for (const std::string entry : {"LANG=", "LANGUAGE=", "LC_MESSAGES="})
+        EXPECT_EQ(out.find("\n" + entry), std::string::npos) << entry << " in\n" << out;
+    EXPECT_NE(out.find("LC_ALL=C.UTF-8\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("HARNESS_SETTING=kept\n"), std::string::npos) << out;
+}
+
+TEST(HarnessEnvironment, NotInheritedHoldsOnlyTheCallsSettings) {
+    const Setting other("HARNESS_SETTING", "kept");
+    harness::Invocation call{"/usr/bin/env"};
+    call.env = {"ONLY=this"};
+    call.inheritsEnvironment = false;
+    EXPECT_EQ(harness::run(call).out, "ONLY=this\n");
+}
+
+// localedef gets the path of the locale it makes as one word.
+TEST(HarnessLocale, IsMadeInATemporaryDirectoryWithABlank) {
+    const fs::path blank = fs::temp_directory_path() / ("harness locale " + std::to_string(getpid()));
+    fs::create_directory(blank);
+    {
+        const Setting tmpdir("TMPDIR", blank.string());
+        const harness::MadeLocale locale("en_US", "UTF-8");
+        EXPECT_TRUE(locale.made()) << locale.problem();
+        EXPECT_TRUE(locale.dir().string().starts_with(blank.string())) << locale.dir();
+    }
+    fs::remove_all(blank);
+}
+
 TEST(HarnessLimits, AreSetForTheProgram) {
     harness::Invocation call = shell("ulimit -v; ulimit -s");
     call.addressSpaceLimit = rlim_t{1} << 30;
@@ -160,6 +217,34 @@ TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
     if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
     EXPECT_TRUE(outcome.out.starts_with("65534\n65534\n/")) << outcome.out;
     EXPECT_TRUE(outcome.out.ends_with("/sh\n")) << outcome.out;
+}
+
+// The working directory lies in a temporary directory that nobody cannot
+// enter, and the build tree was made under a umask that lets only its owner
+// run what it built.
+TEST(HarnessUnprivileged, RunsWhereNobodyCannotReach) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser changes its user";
+    const fs::path hidden = fs::temp_directory_path() / ("harness-tmp-" + std::to_string(getpid()));
+    fs::create_directory(hidden);
+    fs::permissions(hidden, fs::perms::owner_all);
+    fs::copy_file("/bin/sh", hidden / "sh");
+    fs::permissions(hidden / "sh", fs::perms::owner_all);
+    harness::Outcome outcome;
+    std::optional<std::string> cannotChangeUser;
+    {
+        const Setting tmpdir("TMPDIR", hidden.string());
+        harness::Invocation call{(hidden / "sh").string(), {"-c", "id -u; cat file"}, {}, {{"file", "read\n"}}};
+        call.unprivileged = true;
+        try {
+            outcome = harness::run(call);
+        } catch (const harness::CannotChangeUser& e) {
+            cannotChangeUser = e.what();
+        }
+    }
+    fs::remove_all(hidden);
+    if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
+    EXPECT_EQ(outcome.out, "65534\nread\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
 }
 
 }  // namespace
