@@ -176,6 +176,7 @@ TEST(HarnessLimits, AreSetForTheProgram) {
     harness::Invocation call = shell("ulimit -v; ulimit -s");
     call.addressSpaceLimit = rlim_t{1} << 30;
     call.stackLimit = rlim_t{1} << 20;
+    call.inheritsEnvironment = false;  // the stack would have to hold it
     EXPECT_EQ(harness::run(call).out, "1048576\n1024\n");
 }
 
