@@ -286,8 +286,8 @@ class LimitedMemoryProbe : public testing::TestWithParam<ProbeRun> {};
 
 // From the probe's floor up, every run keeps its three lines and then ends
 // with status 1 and one failure line: its own, or the out-of-memory line
-// where memory ran out first. Growing a number, GMP's first allocation to
-// fail is a reallocation.
+// where memory ran out first. A number grows by reallocations after its
+// first allocation, so above the lowest limits a reallocation is what fails.
 TEST_P(LimitedMemoryProbe, KeepsItsLinesBeforeItsFailureLine) {
     if (sanitized) GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
     const ProbeRun& run = GetParam();
