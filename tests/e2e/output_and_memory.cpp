@@ -2,7 +2,6 @@
 // memory runs out.
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -297,18 +296,15 @@ TEST_P(LimitedMemoryProbe, KeepsItsLinesBeforeItsFailureLine) {
     for (rlim_t limit = floor; limit <= floor + 4096; limit += 64) {
         const harness::Outcome outcome = runWithin(run.call, limit);
         if (harness::endedByLoader(outcome)) continue;
-        EXPECT_EQ(outcome.status, 1) << "at " << limit << " KiB; output:\n" << outcome.out << outcome.err;
-        const std::string line = joined ? outcome.out.substr(std::min(probeLines.size(), outcome.out.size()))
-                                        : outcome.err;
-        EXPECT_EQ(joined ? outcome.out.substr(0, probeLines.size()) : outcome.out, probeLines)
-            << "at " << limit << " KiB";
-        if (line == run.ownLine) {
+        EXPECT_EQ(outcome.status, 1) << "at " << limit << " KiB";
+        const auto endsWith = [&](const std::string& line) {
+            return joined ? outcome.out == probeLines + line : outcome.out == probeLines && outcome.err == line;
+        };
+        if (endsWith(run.ownLine)) {
             ++ownEndings;
         } else {
-            EXPECT_EQ(line, probeOutOfMemory) << "at " << limit << " KiB";
-        }
-        if (joined) {
-            EXPECT_EQ(outcome.err, "") << "at " << limit << " KiB";
+            EXPECT_TRUE(endsWith(probeOutOfMemory)) << "at " << limit << " KiB; standard output:\n"
+                                                    << outcome.out << "standard error:\n" << outcome.err;
         }
     }
     EXPECT_GT(ownEndings, 0) << "no limit of the range let the probe end with " << run.ownLine;

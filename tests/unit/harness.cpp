@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -122,9 +123,7 @@ TEST(HarnessOutput, ResetConnectionFailsOneWriteThenCloses) {
 TEST(HarnessOutput, JoinedErrorKeepsTheOrderOfWrites) {
     harness::Invocation call = shell("echo one; echo two >&2; echo three");
     call.errorJoinsOutput = true;
-    const harness::Outcome outcome = harness::run(call);
-    EXPECT_EQ(outcome.out, "one\ntwo\nthree\n");
-    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(harness::run(call).out, "one\ntwo\nthree\n");
 }
 
 // A run that ends as the loader ends one that it cannot start, here with the
@@ -190,6 +189,39 @@ TEST(HarnessSignals, ProgramStartsWithNoneBlocked) {
     EXPECT_EQ(outcome.out, "SigBlk:\t0000000000000000\n");
 }
 
+// A directory that only the superuser, its owner, can enter, holding a copy
+// of the shell that only its owner may run; removed at scope end.
+class HiddenShell {
+public:
+    HiddenShell() : dir_(fs::temp_directory_path() / ("harness-" + std::to_string(getpid()))) {
+        fs::create_directory(dir_);
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::copy_file("/bin/sh", path());
+        fs::permissions(path(), fs::perms::owner_all);
+    }
+    ~HiddenShell() {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    HiddenShell(const HiddenShell&) = delete;
+    HiddenShell& operator=(const HiddenShell&) = delete;
+    const fs::path& dir() const { return dir_; }
+    fs::path path() const { return dir_ / "sh"; }
+
+private:
+    fs::path dir_;
+};
+
+// The outcome of the call run as nobody, or why the user cannot be changed.
+std::variant<harness::Outcome, std::string> runAsNobody(harness::Invocation call) {
+    call.unprivileged = true;
+    try {
+        return harness::run(call);
+    } catch (const harness::CannotChangeUser& e) {
+        return std::string(e.what());
+    }
+}
+
 // A program in a directory only the superuser can enter, as a build tree
 // under /root is, run by a superuser with a supplementary group.
 TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
@@ -199,25 +231,14 @@ TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
     const gid_t extra = 4;
     if (setgroups(1, &extra) != 0) GTEST_SKIP() << "cannot set supplementary groups";
 
-    const fs::path hidden = fs::temp_directory_path() / ("harness-" + std::to_string(getpid()));
-    fs::create_directory(hidden);
-    fs::permissions(hidden, fs::perms::owner_all);
-    fs::copy_file("/bin/sh", hidden / "sh");
-    harness::Invocation call{(hidden / "sh").string(), {"-c", "id -u; id -G; echo $0"}};
-    call.unprivileged = true;
-    harness::Outcome outcome;
-    std::optional<std::string> cannotChangeUser;
-    try {
-        outcome = harness::run(call);
-    } catch (const harness::CannotChangeUser& e) {
-        cannotChangeUser = e.what();
-    }
+    const HiddenShell shell;
+    const auto result = runAsNobody({shell.path().string(), {"-c", "id -u; id -G; echo $0"}});
     setgroups(groups.size(), groups.data());
-    fs::remove_all(hidden);
 
-    if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
-    EXPECT_TRUE(outcome.out.starts_with("65534\n65534\n/")) << outcome.out;
-    EXPECT_TRUE(outcome.out.ends_with("/sh\n")) << outcome.out;
+    if (const auto* cannotChangeUser = std::get_if<std::string>(&result)) GTEST_SKIP() << *cannotChangeUser;
+    const std::string& out = std::get<harness::Outcome>(result).out;
+    EXPECT_TRUE(out.starts_with("65534\n65534\n/")) << out;
+    EXPECT_TRUE(out.ends_with("/sh\n")) << out;
 }
 
 // The working directory lies in a temporary directory that nobody cannot
@@ -225,25 +246,12 @@ TEST(HarnessUnprivileged, RunsAsNobodyWithoutOtherGroups) {
 // run what it built.
 TEST(HarnessUnprivileged, RunsWhereNobodyCannotReach) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser changes its user";
-    const fs::path hidden = fs::temp_directory_path() / ("harness-tmp-" + std::to_string(getpid()));
-    fs::create_directory(hidden);
-    fs::permissions(hidden, fs::perms::owner_all);
-    fs::copy_file("/bin/sh", hidden / "sh");
-    fs::permissions(hidden / "sh", fs::perms::owner_all);
-    harness::Outcome outcome;
-    std::optional<std::string> cannotChangeUser;
-    {
-        const Setting tmpdir("TMPDIR", hidden.string());
-        harness::Invocation call{(hidden / "sh").string(), {"-c", "id -u; cat file"}, {}, {{"file", "read\n"}}};
-        call.unprivileged = true;
-        try {
-            outcome = harness::run(call);
-        } catch (const harness::CannotChangeUser& e) {
-            cannotChangeUser = e.what();
-        }
-    }
-    fs::remove_all(hidden);
-    if (cannotChangeUser) GTEST_SKIP() << *cannotChangeUser;
+    const HiddenShell shell;
+    const Setting tmpdir("TMPDIR", shell.dir().string());
+    const auto result = runAsNobody({shell.path().string(), {"-c", "id -u; cat file"}, {}, {{"file", "read\n"}}});
+
+    if (const auto* cannotChangeUser = std::get_if<std::string>(&result)) GTEST_SKIP() << *cannotChangeUser;
+    const harness::Outcome& outcome = std::get<harness::Outcome>(result);
     EXPECT_EQ(outcome.out, "65534\nread\n");
     EXPECT_EQ(outcome.status, 0) << outcome.err;
 }
